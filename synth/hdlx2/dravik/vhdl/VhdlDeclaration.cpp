@@ -781,6 +781,15 @@ unsigned GivesIndexRange(const Array *constraint)
     return first && first->GetClassId() != 0xc0000009u && !static_cast<const VhdlDiscreteRange *>(first)->IsOpen();
 }
 
+// The type or subtype a subtype's mark names, looked up where the subtype being judged is
+// declared; null unless it is another type than id whose base type is base.
+const VhdlIdDef *MarkedInChain(const VhdlName *mark, const VhdlIdDef *id, const VhdlIdDef *base)
+{
+    if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || !VhdlNode::_present_scope) return nullptr;
+    const VhdlIdDef *next = VhdlNode::_present_scope->Find(mark->Name());
+    return (next && next != id && next->IsType() && VhdlName::KnownType(next) == base) ? next : nullptr;
+}
+
 // Whether level k (0: the index, 1: the index of the element, ...) of the array type or subtype
 // named by id is constrained already, by the indication of a subtype in its chain or by the
 // element subtype of an array type; what is not known for certain counts as unconstrained.
@@ -807,9 +816,8 @@ unsigned LevelConstrained(const VhdlIdDef *id, unsigned k)
         const VhdlName *mark = nullptr;
         const unsigned count = ConstraintLevels(indication, levels, kMaxLevels, mark);
         if (k < count) return GivesIndexRange(levels[k]);
-        if (!base || !mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || !VhdlNode::_present_scope) return 0;
-        const VhdlIdDef *next = VhdlNode::_present_scope->Find(mark->Name());
-        if (!next || next == id || !next->IsType() || VhdlName::KnownType(next) != base) return 0;
+        const VhdlIdDef *next = base ? MarkedInChain(mark, id, base) : nullptr;
+        if (!next) return 0;
         k -= count;
         id = next;
     }
@@ -838,9 +846,8 @@ unsigned RecordElementConstrained(const VhdlIdDef *id, const char *element)
                     return 1;
             }
         }
-        if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || !VhdlNode::_present_scope) return 0;
-        const VhdlIdDef *next = VhdlNode::_present_scope->Find(mark->Name());
-        if (!next || next == id || !next->IsType() || VhdlName::KnownType(next) != VhdlName::KnownType(id)) return 0;
+        const VhdlIdDef *next = MarkedInChain(mark, id, VhdlName::KnownType(id));
+        if (!next) return 0;
         id = next;
     }
     return 0;
