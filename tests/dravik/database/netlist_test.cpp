@@ -196,6 +196,44 @@ TEST_F(NetlistTest, NetBusAddedAfterANameTakenRenamesOneOfThem)
     }
 }
 
+// A net added under a name a net bus holds renames the bus; names ending in ']' of every
+// length around the eight bytes hashed one at a time, and a bus renamed onto such a name.
+TEST_F(NetlistTest, NetAddedUnderABusNameRenamesTheBus)
+{
+    struct {
+        const char *bus_first;  // the bus's name when added
+        const char *bus_later;  // the name it is given after (null: none)
+        const char *net;
+        const char *bus_after;
+    } rows[] = {
+        {"b[1]", nullptr, "b[1]", "b[1]_2"},
+        {"abcd[12]", nullptr, "abcd[12]", "abcd[12]_2"},
+        {"abcde[12]", nullptr, "abcde[12]", "abcde[12]_2"},
+        {"a_long_bus_name[12]", nullptr, "a_long_bus_name[12]", "a_long_bus_name[12]_2"},
+        {"q", "r[0]", "r[0]", "r[0]_2"},
+        {"b", nullptr, "b", "b_2"},
+        {"c", nullptr, "c[1]", "c"},
+        {"d[2]", nullptr, "d[1]", "d[2]"},
+        {"]", nullptr, "]", "]_2"},
+    };
+    for (auto &row : rows) {
+        SCOPED_TRACE(row.net);
+        Netlist nl("top", 0);
+        // Nets of other names before and after, so the tables are not empty.
+        nl.AddNet(new Net("w[0]", Loc(1)));
+        NetBus *bus = nl.AddNetBus(new NetBus(row.bus_first, 1, 0, Loc(2)));
+        if (row.bus_later) bus->SetName(row.bus_later);
+        Net *net = nl.AddNet(new Net(row.net, Loc(3)));
+        nl.AddNet(new Net("w[1]", Loc(4)));
+        EXPECT_STREQ(row.net, net->Name());
+        EXPECT_STREQ(row.bus_after, bus->Name());
+        EXPECT_EQ(net, nl.GetNet(row.net));
+        EXPECT_EQ(bus, nl.GetNetBus(row.bus_after));
+        EXPECT_EQ(nullptr, nl.GetNetBus(row.net));
+        EXPECT_EQ(nullptr, nl.GetNet(row.bus_after));
+    }
+}
+
 TEST_F(NetlistTest, InstanceNames)
 {
     Netlist sub("sub", 0);

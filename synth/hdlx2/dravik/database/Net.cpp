@@ -318,24 +318,18 @@ void Net::DisconnectPort(Port *port)
     if (port->GetNet() == this) port->SetNetInternal(nullptr);
 }
 
-// Drivers before loads: a driver goes before the first load, a load after the last driver.
-void Net::PlaceRef(PortRef *port_ref)
+namespace {
+
+// PlaceRef's place among other references on a list that may have loads before drivers'
+// end: kept out of line, so that the usual placement takes no frame for the scan.
+[[gnu::noinline]] void PlaceRefAmongOthers(const Net *net, NetRefList *refs, PortRef *port_ref)
 {
-    // The reference is on no net's list yet (a new one, or one taken off its old net), so it
-    // goes in without a search for it.
-    // A driver of a net without loads goes last as well: every reference before it drives.
-    // So does a load while no freed slot lets it land before the end: the loads come last.
-    if (!_portrefs.Size() || (port_ref->IsDriver() && !NumOfLoadRefs()) ||
-        (!_portrefs.HasFreedSlots() && !port_ref->IsDriver()) || IsRamNet()) {
-        _portrefs.InsertAbsent(port_ref);
-        return;
-    }
     // A load of a net with a single driver reference goes right after it, where the scan
     // below finds it, without stepping over the freed slots after it (joining a chain of
     // gates into one net freed more of them at every join: quadratic).
-    if (!port_ref->IsDriver() && NumOfDriverRefs() == 1 && DriverRef() && DriverRef()->IsDriver() &&
-        _portrefs.Get(DriverRef())) {
-        _portrefs.InsertAbsentAfter(port_ref, DriverRef());
+    if (!port_ref->IsDriver() && net->NumOfDriverRefs() == 1 && net->DriverRef() && net->DriverRef()->IsDriver() &&
+        refs->Get(net->DriverRef())) {
+        refs->InsertAbsentAfter(port_ref, net->DriverRef());
         return;
     }
     // Scan from both ends at once, so the work is bounded by the smaller side.
@@ -344,8 +338,8 @@ void Net::PlaceRef(PortRef *port_ref)
     PortRef *prev_front = nullptr;
     PortRef *prev_back = nullptr;
     NetRefIterator front, back;
-    front.First(&_portrefs);
-    back.Last(&_portrefs);
+    front.First(refs);
+    back.Last(refs);
     for (;;) {
         NetRefItem *front_item = front.Item();
         NetRefItem *back_item = back.Item();
@@ -373,15 +367,32 @@ void Net::PlaceRef(PortRef *port_ref)
     }
     if (port_ref->IsDriver()) {
         if (first_load) {
-            _portrefs.InsertAbsentBefore(port_ref, first_load);
+            refs->InsertAbsentBefore(port_ref, first_load);
         } else {
-            _portrefs.InsertAbsent(port_ref);
+            refs->InsertAbsent(port_ref);
         }
     } else if (last_driver) {
-        _portrefs.InsertAbsentAfter(port_ref, last_driver);
+        refs->InsertAbsentAfter(port_ref, last_driver);
     } else {
-        _portrefs.InsertAbsent(port_ref);
+        refs->InsertAbsent(port_ref);
     }
+}
+
+} // namespace
+
+// Drivers before loads: a driver goes before the first load, a load after the last driver.
+void Net::PlaceRef(PortRef *port_ref)
+{
+    // The reference is on no net's list yet (a new one, or one taken off its old net), so it
+    // goes in without a search for it.
+    // A driver of a net without loads goes last as well: every reference before it drives.
+    // So does a load while no freed slot lets it land before the end: the loads come last.
+    if (!_portrefs.Size() || (port_ref->IsDriver() && !NumOfLoadRefs()) ||
+        (!_portrefs.HasFreedSlots() && !port_ref->IsDriver()) || IsRamNet()) {
+        _portrefs.InsertAbsent(port_ref);
+        return;
+    }
+    PlaceRefAmongOthers(this, &_portrefs, port_ref);
 }
 
 void Net::ChooseDriver(PortRef *port_ref, unsigned mark_constant)
@@ -436,8 +447,12 @@ void Net::AddPortRef(PortRef *port_ref)
     } else {
         AddOwnLoadRefs((int)is_load);
     }
-    // A load never becomes the driver.
+    // A load never becomes the driver; the first driver reference of a net is its driver.
     if (is_load) return;
+    if (!DriverRef()) {
+        if (port_ref->IsDriver()) SetDriverRef(port_ref);
+        return;
+    }
     ChooseDriver(port_ref, 1);
 }
 

@@ -236,6 +236,24 @@ char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
 }
 
 // Whether a name has the form of a counted name of the prefix: the prefix, then digits.
+// StringKeyHash(name) of a non-null name, with its last character (0 for an empty name).
+[[gnu::always_inline]] inline unsigned HashWithLast(const char *name, unsigned char *last)
+{
+    unsigned h = 5381;
+    unsigned char c = 0;
+    for (unsigned i = 0; i < 8; i++) {
+        if (!name[i]) {
+            *last = c;
+            return h;
+        }
+        c = (unsigned char)name[i];
+        h = h * 33 + c;
+    }
+    const unsigned long rest = __builtin_strlen(name + 8);
+    *last = rest ? (unsigned char)name[8 + rest - 1] : c;
+    return StringKeyHash(name + 8, rest, h);
+}
+
 unsigned HasCountedForm(const char *name, char prefix)
 {
     if (!name || name[0] != prefix || !name[1]) return 0;
@@ -885,14 +903,23 @@ Net *Netlist::AddNet(Net *net)
     }
     // The names it may end under are this one and suffixed ones, never of the counted form.
     if (HasCountedForm(name, 'n')) _net_names_like_counted = 1;
-    const unsigned hash = StringKeyHash(name);
-    if (!Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) {
+    unsigned char last;
+    const unsigned hash = HashWithLast(name, &last);
+    // The bit of a bus ("w[3]") is no bus's name while no bus name here ends in ']'.
+    if (!Holds(_nets, name, hash) &&
+        ((last == ']' && !_net_bus_names_bracketed) || !Holds(_net_buses, name, hash))) {
         if (net->IsRamNet()) _may_have_ram_nets = 1;
         return RegisterFree(_nets, net, this, hash);
     }
     NameInNetSpace(net, net->Bus() ? 1 : 0);
     if (net->IsRamNet()) _may_have_ram_nets = 1;
     return Register(_nets, net, this);
+}
+
+void Netlist::NoteNetBusName(const char *name)
+{
+    const size_t length = Strings::len(name);
+    if (length && name[length - 1] == ']') _net_bus_names_bracketed = 1;
 }
 
 void Netlist::ReserveNets(unsigned count)
@@ -914,8 +941,12 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
     if (HasCountedForm(name, 'n')) _net_names_like_counted = 1;
     // A name free in both tables (the usual case) is hashed once for the look-ups and the entry.
     const unsigned hash = StringKeyHash(name);
-    if (!Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) return RegisterFree(_net_buses, net_bus, this, hash);
+    if (!Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) {
+        NoteNetBusName(name);
+        return RegisterFree(_net_buses, net_bus, this, hash);
+    }
     NameInNetSpace(net_bus, 0);
+    NoteNetBusName(net_bus->Name());
     return Register(_net_buses, net_bus, this);
 }
 

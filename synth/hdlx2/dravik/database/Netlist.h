@@ -379,6 +379,8 @@ private:
     void NameNewInst(Instance *inst);
     void NameNewFsm(Fsm *fsm);
     unsigned NetNameFree(const char *name) const;
+    // Sets _net_bus_names_bracketed for a bus name filed here that ends in ']'.
+    void NoteNetBusName(const char *name);
     unsigned NameCountedNet(DesignObj *obj);
     void NameInNetSpace(DesignObj *obj, unsigned new_is_bus_side);
     unsigned PortNameFree(const char *name) const;
@@ -420,6 +422,9 @@ private:
     // Set once a net or net bus is filed under a name of the counted form ("n" and digits)
     // given to it elsewhere: until then a new counted name is above every one taken, so free.
     unsigned _net_names_like_counted = 0;
+    // Set once a net bus is filed under a name ending in ']': until then a net named so (a
+    // bus bit) needs no look-up among the buses.
+    unsigned _net_bus_names_bracketed = 0;
     // The same for instances, ports and port buses and the counted instance names ("i" and
     // digits), which are free of all three.
     unsigned _inst_names_like_counted = 0;
