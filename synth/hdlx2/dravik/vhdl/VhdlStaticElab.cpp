@@ -231,6 +231,7 @@ unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *coun
 unsigned IsVectorTypeName(const std::string &name);
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
+const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigned position);
 
 // The initial values of the constants declared in the VHDL libraries' entities, architectures,
 // packages and package bodies, by identifier: filled at the first constant a value needs (and
@@ -1136,6 +1137,33 @@ unsigned PhysicalUnitCount(const VhdlIdDef *unit, long long *count)
     return 0;
 }
 
+// The actual of a generic of a package that a package instantiation of a library instantiates
+// (the generic of its instance, or of the private copy the instance's elements stand for),
+// with the scope to evaluate it in; null when no library unit instantiates it.
+const VhdlDiscreteRange *PackageGenericActual(const VhdlIdDef *generic, const VhdlScope **scope)
+{
+    const VhdlIdDef *target = generic->GetInstanceElement() ? generic->GetInstanceElement() : generic;
+    MapIterator libraries;
+    for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *item = libraries.Item(); libraries.Next()) {
+        const VhdlLibrary *library = static_cast<const VhdlLibrary *>(item->Value());
+        for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+            const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+            const VhdlScope *instance = unit && unit->IsPackageInstantiationDecl() ? unit->LocalScope() : nullptr;
+            const VhdlIdDef *element = instance && generic->Name() ? instance->FindLocal(generic->Name()) : nullptr;
+            if (!element || (element != generic && element->GetInstanceElement() != target)) continue;
+            // The generic's position among the uninstantiated package's generics.
+            const VhdlIdDef *package = target->DeclaringScope() ? target->DeclaringScope()->GetOwner() : nullptr;
+            const Array *generics = package ? package->GetGenerics() : nullptr;
+            unsigned position = 0;
+            while (generics && position < generics->Size() && generics->At(position) != target) position++;
+            const VhdlDiscreteRange *actual = ActualFor(unit->GetGenericMapAspect(), generic->Name(), position);
+            if (actual) *scope = unit->LocalScope();
+            return actual;
+        }
+    }
+    return nullptr;
+}
+
 // The value of a generic actual or default written as a literal, a generic's name, or an
 // operation on them; 0 for anything else.
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth)
@@ -1238,6 +1266,15 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
                 return 1;
             }
             return 0;
+        }
+        // A generic of an instantiated package: the actual its instantiation gives.
+        if (constant && constant->IsGeneric() && !frame.Find(constant, nullptr)) {
+            const VhdlScope *where = nullptr;
+            if (const VhdlDiscreteRange *actual = PackageGenericActual(constant, &where)) {
+                Frame own;
+                own.scope = where;
+                return Evaluate(actual, own, out, depth + 1);
+            }
         }
         if (constant && constant->IsEnumerationLiteral()) {
             out->kind = GenericValue::kEnumeration;
@@ -2459,6 +2496,27 @@ Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *
     }
     if (const VhdlVariableAssignmentStatement *assign = dynamic_cast<const VhdlVariableAssignmentStatement *>(statement)) {
         const VhdlExpression *target = assign->GetTarget();
+        // An element of a record variable: r.f := value.
+        if (const VhdlSelectedName *field = dynamic_cast<const VhdlSelectedName *>(target)) {
+            const VhdlName *record = field->GetPrefix();
+            const VhdlName *suffix = field->GetSuffix();
+            GenericValue *slot = dynamic_cast<const VhdlIdRef *>(record) ? locals.Find(record->GetId(), record->Name()) : nullptr;
+            const VhdlIdDef *variable = slot ? locals.IdOf(record) : nullptr;
+            const VhdlIdDef *type = variable ? BaseTypeOf(variable->Type()) : nullptr;
+            GenericValue value;
+            if (!slot || !suffix || !type || !type->IsRecordType() || slot->kind != GenericValue::kComposite ||
+                slot->elements.size() != type->NumOfElements() || !assign->GetValue() ||
+                !Evaluate(assign->GetValue(), locals.frame, &value, 0))
+                return Flow::kFail;
+            for (unsigned i = 0; i < type->NumOfElements(); i++) {
+                const VhdlIdDef *element = type->GetElementAt(i);
+                if (!element || !SameName(element->Name(), suffix->Name())) continue;
+                ApplyTypeOf(BaseTypeOf(element->Type()), &value, TypeMarkName(element));
+                slot->elements[i] = value;
+                return Flow::kNormal;
+            }
+            return Flow::kFail;
+        }
         // An element of an array variable by one index: v(i) := value.
         const VhdlIndexedName *element = dynamic_cast<const VhdlIndexedName *>(target);
         const VhdlName *whole = element ? element->GetPrefix() : dynamic_cast<const VhdlIdRef *>(target);
@@ -3144,6 +3202,12 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
             if (object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0)) ok = 0;
             if (!object->GetInitialValue()) UnsetArray(local, locals.frame, &value);
             if (!object->GetInitialValue() && value.kind == GenericValue::kUnknown) DefaultBits(local, locals.frame, &value);
+            // A record variable without an initial value: its elements, none of them set yet.
+            const VhdlIdDef *record = BaseTypeOf(local ? local->Type() : nullptr);
+            if (!object->GetInitialValue() && value.kind == GenericValue::kUnknown && record && record->IsRecordType()) {
+                value.kind = GenericValue::kComposite;
+                value.elements.resize(record->NumOfElements());
+            }
             FitIndexRange(local, locals.frame, &value);
             locals.Add(local, value);
         }
