@@ -331,6 +331,27 @@ const std::vector<Design> &Designs()
         // machine) below a Verilog top that gives it two widths.
         {"shift_acc", "2008", {"serial_mul.vhd", "mul_pair.v"}, "mul_pair", {},
          {"|---- serial_mul(VHDL:work) : mul_pair.m0", "|---- serial_mul(VHDL:work) : mul_pair.m1", "processing 'serial_mul(rtl)'"}},
+        // A FIFO over a Verilog memory whose address and data widths are elements of a record a
+        // package function returns.
+        {"fifo_vmem", "2008", {"fifo_pkg.vhd", "dpram.v", "sync_fifo.vhd", "fifo_pair.vhd"}, "fifo_pair", {},
+         {"|---- dpram(AW=4,DW=8)(Verilog:work) : fifo_pair.u_cmd.u_mem", "|---- dpram(AW=7,DW=16)(Verilog:work) : fifo_pair.u_dat.u_mem"}},
+        {"fifo_vmem", "2008", {"fifo_pkg.vhd", "dpram.v", "sync_fifo.vhd", "fifo_pair.vhd"}, "fifo_pair", {"DATA_DEPTH=1000"},
+         {"|---- dpram(AW=10,DW=16)(Verilog:work) : fifo_pair.u_dat.u_mem"}},
+        // Signed multiply-accumulate lanes (resize, saturation) below a Verilog top.
+        {"vtop_sacc", "2008", {"sacc.vhd", "mac_top.v"}, "mac_top", {"NARROW=6"},
+         {"|---- sacc(VHDL:work) : mac_top(NARROW=6).lane0", "|---- sacc(VHDL:work) : mac_top(NARROW=6).lane1", "processing 'sacc(rtl)'"}},
+        // The lane count and width from an instance of a generic package: a for-generate of
+        // Verilog registers over the lanes, each given its slice of the bus.
+        {"gpkg_lanes", "2008", {"lane_gpkg.vhd", "lane4x8.vhd", "lane_reg.v", "lane_bank.vhd"}, "lane_bank", {},
+         {"|---- lane_reg(W=8)(Verilog:work) : lane_bank.lanes_g(0).reg_g.u", "|---- lane_reg(W=8)(Verilog:work) : lane_bank.lanes_g(2).reg_g.u"}},
+        {"gpkg_lanes", "2008", {"lane_gpkg.vhd", "lane4x8.vhd", "lane_reg.v", "lane_bank.vhd"}, "lane_bank", {"ACTIVE=1"},
+         {"|---- lane_reg(W=8)(Verilog:work) : lane_bank.lanes_g(0).reg_g.u"}},
+        // A transmitter's enumerated state machine shifting a frame record out, its bit period
+        // an element of a settings record a function fills by element: a clock slower than the
+        // baud rate gives a period of 0 for a positive constant.
+        {"uart_rec", "93", {"uart_cfg_pkg.vhd", "uart_tx.vhd", "uart_dual.vhd"}, "uart_dual", {}, {"processing 'uart_tx(rtl)'"}},
+        {"uart_rec", "93", {"uart_cfg_pkg.vhd", "uart_tx.vhd", "uart_dual.vhd"}, "uart_dual", {"CLK_HZ=9000"}, {},
+         "uart_tx.vhd(23): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
     };
     return designs;
 }

@@ -3288,4 +3288,222 @@ TEST_F(VhdlElaborateTool, CaseGeneratesThatCoverNoAlternativeAreErrors)
     EXPECT_EQ(analysed.status, 0) << analysed.out << analysed.err;
 }
 
+// Parts of function results have values: a record element (mk(4).a, of an element of an array
+// result, of a call in the actual), an element or a slice of an array result placed by the
+// result's index range: a variable's, a parameter's (the actual's), the return subtype's, or
+// the index subtype's for a concatenation. An index outside the result, or a slice against
+// its direction, gives none (GHDL stops on each such row with a bound or direction error).
+// The values agree with GHDL's.
+TEST_F(VhdlElaborateTool, PartsOfCallResultsGiveValues)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter N = 0) (output y);\n  assign y = N[0];\nendmodule\n");
+    const std::string package = Write("fq.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+package fq is
+  type pair is record a : integer; v : std_logic_vector(7 downto 4); end record;
+  type ivec is array (natural range <>) of integer;
+  type pair_arr is array (0 to 1) of pair;
+  subtype nib is std_logic_vector(3 downto 0);
+  function mk(x : integer) return pair;
+  function mk2(x : integer) return pair_arr;
+  function doubled(v : std_logic_vector) return std_logic_vector;
+  function ident(x : std_logic_vector) return std_logic_vector;
+  function rev(x : std_logic_vector) return std_logic_vector;
+  function sq(x : integer) return integer;
+  function ramp(n : natural) return ivec;
+  function low_nib(x : std_logic_vector) return nib;
+end;
+package body fq is
+  function mk(x : integer) return pair is begin return (a => x + 1, v => "1100"); end;
+  function mk2(x : integer) return pair_arr is begin return (mk(x), mk(x + 10)); end;
+  function doubled(v : std_logic_vector) return std_logic_vector is begin return v & v; end;
+  function ident(x : std_logic_vector) return std_logic_vector is begin return x; end;
+  function rev(x : std_logic_vector) return std_logic_vector is
+    variable r : std_logic_vector(x'length - 1 downto 0);
+  begin
+    for i in 0 to x'length - 1 loop
+      r(i) := x(x'low + x'length - 1 - i);
+    end loop;
+    return r;
+  end;
+  function sq(x : integer) return integer is begin return x * x; end;
+  function ramp(n : natural) return ivec is
+    variable r : ivec(0 to n - 1);
+  begin
+    for i in 0 to n - 1 loop r(i) := i * 2 + 1; end loop;
+    return r;
+  end;
+  function low_nib(x : std_logic_vector) return nib is begin return x(x'low + 3 downto x'low); end;
+end;
+)");
+    const struct {
+        const char *actual;
+        const char *n;  // N of the leaf's copy, or null when the actual has no value
+    } rows[] = {
+        {"mk(4).a", "5"},
+        {"to_integer(unsigned(mk(4).v(6 downto 5)))", "2"},
+        {"mk2(2)(1).a", "13"},
+        {"mk(sq(3)).a", "10"},
+        {"ramp(5)(2)", "5"},
+        {"S2(2)", "5"},  // a constant of a slice of a result keeps the slice's bounds
+        {"to_integer(unsigned(doubled(V)(2 to 5)))", "10"},
+        {"to_integer(unsigned(ident(V)(2 downto 1)))", "1"},
+        {"to_integer(unsigned(ident(W)(1 to 4)))", "9"},
+        {"to_integer(unsigned(rev(V)))", "5"},
+        {"to_integer(unsigned(rev(W)(4 downto 2)))", "4"},
+        {"to_integer(unsigned(low_nib(V)(2 downto 1)))", "1"},
+        {"to_integer(unsigned(doubled(V)(5 downto 2)))", nullptr},
+        {"to_integer(unsigned(rev(W)(1 to 3)))", nullptr},
+        {"to_integer(unsigned(low_nib(W)))", nullptr},
+        {"ramp(5)(5)", nullptr},
+        {"mk2(2)(2).a", nullptr},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = Write("uq" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.fq.all;
+entity uq is
+  generic (V : std_logic_vector(3 downto 0) := "1010"; W : std_logic_vector(0 to 5) := "110010");
+  port (y : out std_logic);
+end;
+architecture rtl of uq is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  constant S2 : ivec := ramp(6)(1 to 3);
+begin
+  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "uq", package, vhdl, verilog});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.n ? 0 : 1) << all;
+        if (!row.n) {
+            EXPECT_EQ(CountOf(all, "(13): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : uq.u "), 1u) << all;
+    }
+    // An element of a result chooses a generate alternative.
+    const std::string chosen = Write("chosen.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use work.fq.all;
+entity ch is generic (V : std_logic_vector(3 downto 0) := "1010"); port (y : out std_logic); end;
+architecture rtl of ch is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+begin
+  g1 : if doubled(V)(6) = '0' generate u1 : leaf generic map (N => 1) port map (y => y); end generate;
+  g2 : if doubled(V)(6) = '1' generate u2 : leaf generic map (N => mk(1).a) port map (y => y); end generate;
+end;
+)");
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "ch", package, chosen, verilog});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(CountOf(run.out + run.err, "|---- leaf(N=2)(Verilog:work) : ch.g2.u2 "), 1u) << run.out << run.err;
+}
+
+// -G values of arrays of vectors and of records: positional and named aggregates take the
+// generic's elements; an element vector of another length than its subtype's is refused with
+// the counts, elements of another kind (numbers for vectors or bits, a character that is no
+// bit) as unknown values. The values choose generate alternatives.
+TEST_F(VhdlElaborateTool, CompositeOverridesTakeTheirTypesElements)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter N = 0) (output y);\n  assign y = N[0];\nendmodule\n");
+    const std::string vhdl = Write("g2.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+package gp is
+  type byte_arr is array (natural range <>) of std_logic_vector(7 downto 0);
+  type cfg_t is record depth : natural; mode : std_logic; tag : std_logic_vector(3 downto 0); end record;
+  type bv_arr is array (natural range <>) of bit;
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.gp.all;
+entity g2 is
+  generic (T : byte_arr(0 to 1) := (x"00", x"00"); C : cfg_t := (depth => 4, mode => '0', tag => x"0");
+           B : bv_arr(0 to 3) := "0000");
+  port (y : out std_logic);
+end;
+architecture rtl of g2 is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+begin
+  g : if T(1) = x"02" and C.depth = 8 generate
+    u : leaf generic map (N => C.depth) port map (y => y);
+  end generate;
+end;
+)");
+    const struct {
+        const char *given;
+        const char *line;  // the --param-values line, or the error
+    } rows[] = {
+        {"T=(x\"01\",x\"02\")", "param T value (\"00000001\",\"00000010\")"},
+        {"T=(0 => x\"01\", 1 => x\"02\")", "param T value (\"00000001\",\"00000010\")"},
+        {"T=(others => \"0000001X\")", "param T value (\"0000001X\",\"0000001X\")"},
+        {"C=(depth => 8, mode => '1', tag => x\"3\")", "param C value (8,'1',\"0011\")"},
+        {"C=(8, '1', x\"3\")", "param C value (8,'1',\"0011\")"},
+        {"B=\"1010\"", "param B 4 1010"},
+        {"T=(x\"1\",x\"02\")", "(12): ERROR: expression has 4 elements; expected 8 (VHDL-1077)"},
+        {"C=(8, '1', x\"13\")", "(12): ERROR: expression has 8 elements; expected 4 (VHDL-1077)"},
+        {"T=(1,2)", "(12): ERROR: ignoring unknown actual generic literal value (1,2) for generic 'T' (VHDL-1363)"},
+        {"T=(x\"01\",x\"02\",x\"03\")", "ERROR: ignoring unknown actual generic literal value (x\"01\",x\"02\",x\"03\") for generic 'T'"},
+        {"C=(8, 2, x\"3\")", "(12): ERROR: ignoring unknown actual generic literal value (8,2,x\"3\") for generic 'C' (VHDL-1363)"},
+        {"C=(8, 'q', x\"3\")", "(12): ERROR: ignoring unknown actual generic literal value (8,'q',x\"3\") for generic 'C'"},
+        {"C=(depth => 8)", "(12): ERROR: ignoring unknown actual generic literal value (depth => 8) for generic 'C'"},
+        {"B=3", "(13): ERROR: ignoring unknown actual generic literal value 3 for generic 'B' (VHDL-1363)"},
+        {"B='1'", "(13): ERROR: ignoring unknown actual generic literal value '1' for generic 'B' (VHDL-1363)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given);
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--param-values", "--top", "g2", "-G", row.given, vhdl});
+        const std::string all = run.out + run.err;
+        const bool error = std::strstr(row.line, "ERROR") != nullptr;
+        EXPECT_EQ(run.status, error ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, row.line), 1u) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), error ? 1u : 0u) << all;
+    }
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "g2", "-G", "T=(x\"01\",x\"02\")", "-G",
+                                 "C=(depth => 8, mode => '1', tag => x\"3\")", vhdl, verilog});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(CountOf(run.out + run.err, "|---- leaf(N=8)(Verilog:work) : g2.g.u "), 1u) << run.out << run.err;
+}
+
+// A choice of a case generate outside the integer subtype of its expression is warned about
+// (a value of a short range choice too), whatever the value chooses; choices of a subtype
+// without a range, or inside it, are not.
+TEST_F(VhdlElaborateTool, CaseGenerateChoicesOutsideTheSubtypeAreWarned)
+{
+    const struct {
+        const char *name;
+        const char *subtype;  // of the generic s
+        const char *choices;  // of the first alternative
+        std::vector<const char *> outside;
+    } rows[] = {
+        {"value", "integer range 0 to 3", "9", {"9"}},
+        {"range", "natural range 1 to 4", "3 to 6", {"5"}},  // (a message is shown once per line)
+        {"list", "integer range 0 to 3", "0 | 7", {"7"}},
+        {"downto", "integer range 3 downto 0", "-1", {"-1"}},
+        {"inside", "integer range 0 to 3", "1 to 3", {}},
+        {"plain", "integer", "9", {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", std::string("entity t is generic (s : ") + row.subtype +
+                                                                      " := 1); end;\narchitecture rtl of t is\nbegin\n"
+                                                                      "  c : case s generate\n    when " +
+                                                                      row.choices + " => b : block begin end block;\n"
+                                                                      "    when others => o : block begin end block;\n"
+                                                                      "  end generate;\nend;\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--top", "t", vhdl});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "WARNING"), row.outside.size()) << all;
+        for (const char *value : row.outside)
+            EXPECT_EQ(CountOf(all, std::string(row.name) + ".vhd(5): WARNING: case statement choice " + value +
+                                       " is outside the range of valid selections (VHDL-1458)"),
+                      1u)
+                << all;
+    }
+}
+
 }  // namespace

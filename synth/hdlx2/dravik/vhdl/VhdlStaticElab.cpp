@@ -220,15 +220,18 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
 std::string TypeMarkName(const VhdlIdDef *object);
 void ApplyTypeOf(const VhdlIdDef *type, GenericValue *value, const std::string &mark);
 const VhdlIdDef *BaseTypeOf(const VhdlIdDef *type);
-unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth, unsigned keep_bounds = 0);
+unsigned ElementOfCall(const VhdlSelectedName *name, const Frame &frame, GenericValue *out, unsigned depth);
 unsigned IsBitVectorType(const VhdlIdDef *base);
 unsigned IsCompositeType(const VhdlIdDef *base);
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth);
 unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const Frame &frame, long long *left, long long *right,
                          unsigned *ascending);
 unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *count);
+unsigned IsVectorTypeName(const std::string &name);
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
+const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigned position);
 
 // The initial values of the constants declared in the VHDL libraries' entities, architectures,
 // packages and package bodies, by identifier: filled at the first constant a value needs (and
@@ -628,7 +631,7 @@ void FitIndexRange(const VhdlIdDef *object, const Frame &frame, GenericValue *va
 {
     long long left = 0;
     unsigned ascending = 1;
-    if (value->kind != GenericValue::kComposite || !value->ranged || !object ||
+    if (!value->ranged || !object ||
         !VhdlName::IndexConstraintOf(object->GetSubtypeIndication()) || !IndexStart(object, frame, &left, &ascending))
         return;
     value->first = left;
@@ -1134,6 +1137,33 @@ unsigned PhysicalUnitCount(const VhdlIdDef *unit, long long *count)
     return 0;
 }
 
+// The actual of a generic of a package that a package instantiation of a library instantiates
+// (the generic of its instance, or of the private copy the instance's elements stand for),
+// with the scope to evaluate it in; null when no library unit instantiates it.
+const VhdlDiscreteRange *PackageGenericActual(const VhdlIdDef *generic, const VhdlScope **scope)
+{
+    const VhdlIdDef *target = generic->GetInstanceElement() ? generic->GetInstanceElement() : generic;
+    MapIterator libraries;
+    for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *item = libraries.Item(); libraries.Next()) {
+        const VhdlLibrary *library = static_cast<const VhdlLibrary *>(item->Value());
+        for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+            const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+            const VhdlScope *instance = unit && unit->IsPackageInstantiationDecl() ? unit->LocalScope() : nullptr;
+            const VhdlIdDef *element = instance && generic->Name() ? instance->FindLocal(generic->Name()) : nullptr;
+            if (!element || (element != generic && element->GetInstanceElement() != target)) continue;
+            // The generic's position among the uninstantiated package's generics.
+            const VhdlIdDef *package = target->DeclaringScope() ? target->DeclaringScope()->GetOwner() : nullptr;
+            const Array *generics = package ? package->GetGenerics() : nullptr;
+            unsigned position = 0;
+            while (generics && position < generics->Size() && generics->At(position) != target) position++;
+            const VhdlDiscreteRange *actual = ActualFor(unit->GetGenericMapAspect(), generic->Name(), position);
+            if (actual) *scope = unit->LocalScope();
+            return actual;
+        }
+    }
+    return nullptr;
+}
+
 // The value of a generic actual or default written as a literal, a generic's name, or an
 // operation on them; 0 for anything else.
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth)
@@ -1237,6 +1267,15 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
             }
             return 0;
         }
+        // A generic of an instantiated package: the actual its instantiation gives.
+        if (constant && constant->IsGeneric() && !frame.Find(constant, nullptr)) {
+            const VhdlScope *where = nullptr;
+            if (const VhdlDiscreteRange *actual = PackageGenericActual(constant, &where)) {
+                Frame own;
+                own.scope = where;
+                return Evaluate(actual, own, out, depth + 1);
+            }
+        }
         if (constant && constant->IsEnumerationLiteral()) {
             out->kind = GenericValue::kEnumeration;
             out->integer = static_cast<long long>(constant->Position());
@@ -1261,7 +1300,9 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
                 *out = *element;
                 return 1;
             }
-            return EvaluateElement(static_cast<const VhdlName *>(expr), frame, out, depth);
+            if (EvaluateElement(static_cast<const VhdlName *>(expr), frame, out, depth)) return 1;
+            const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(expr);
+            return selected ? ElementOfCall(selected, frame, out, depth) : 0;
         }
     }
     return 0;
@@ -2145,6 +2186,8 @@ Truth ChoiceCovers(const VhdlDiscreteRange *choice, const GenericValue &value, c
     }
     GenericValue own;
     if (!Evaluate(choice, frame, &own, 0) || own.kind != value.kind) return Truth::kUnknown;
+    // Bits and strings are told by their elements (a variable's carry its bounds).
+    if (own.kind == GenericValue::kBits || own.kind == GenericValue::kString) return own.text == value.text ? Truth::kTrue : Truth::kFalse;
     return SameValue(own, value) ? Truth::kTrue : Truth::kFalse;
 }
 
@@ -2286,6 +2329,7 @@ unsigned LoopLimit()
 struct Locals {
     Array ids{4};
     Frame frame;
+    const VhdlIdDef *function = nullptr;
 
     Locals() { frame.ids = &ids; }
     void Drop()
@@ -2301,6 +2345,14 @@ struct Locals {
     GenericValue *Find(const VhdlIdDef *id, const char *name)
     {
         return const_cast<GenericValue *>(frame.Find(id, name));
+    }
+    // The variable or parameter a name denotes (by its text when the analysis left it open).
+    const VhdlIdDef *IdOf(const VhdlName *name) const
+    {
+        const VhdlIdDef *id = name->GetId();
+        for (unsigned i = ids.Size(); !id && i-- > 0;)
+            if (ids.At(i) && SameName(static_cast<const VhdlIdDef *>(ids.At(i))->Name(), name->Name())) id = static_cast<const VhdlIdDef *>(ids.At(i));
+        return id;
     }
 };
 
@@ -2320,6 +2372,100 @@ unsigned Truthful(const VhdlExpression *condition, const Locals &locals, unsigne
     if (!condition || !Evaluate(condition, locals.frame, &value, 0) || value.kind != GenericValue::kBoolean) return 0;
     *out = value.integer ? 1 : 0;
     return 1;
+}
+
+// The first index and direction of an array result of the function: its return subtype's
+// index range when that constrains it (1), else the first value of its index subtype, counting
+// up, as a concatenation, a literal or a positional aggregate is placed (2); 0 when not known.
+unsigned ReturnIndexStart(const VhdlIdDef *function, const Frame &frame, long long *left, unsigned *ascending)
+{
+    const VhdlIdDef *type = function ? function->Type() : nullptr;
+    const VhdlIdDef *base = type ? BaseTypeOf(type) : nullptr;
+    if (!base) {
+        // A vector type of the logic and numeric packages, or string, told by its mark when
+        // the library is not analysed.
+        const VhdlSpecification *spec = function ? function->GetSpec() : nullptr;
+        const VhdlName *mark = spec ? spec->GetReturnType() : nullptr;
+        const std::string name = Lowered(mark ? mark->Name() : nullptr);
+        if (!IsVectorTypeName(name) && name != "string") return 0;
+        *left = name == "string" ? 1 : 0;
+        *ascending = 1;
+        return 2;
+    }
+    if (!base->IsArrayType() || base->NumOfDimensions() != 1) return 0;
+    const Frame own = FrameOfDeclaration(type, frame);
+    const unsigned constrained = VhdlName::IndexConstraintOf(type->GetSubtypeIndication()) ||
+                                 (type == base && dynamic_cast<const VhdlRange *>(base->GetIndexRange(0)));
+    if (!IndexStart(type, own, left, ascending)) return 0;
+    return constrained ? 1 : 2;
+}
+
+// Bits and strings carry their index range inside a function only: values that leave the
+// outermost call compare and print as before.
+void ForgetBounds(GenericValue *value)
+{
+    if (value->kind != GenericValue::kComposite) {
+        value->first = 0;
+        value->ascending = 1;
+        value->ranged = 0;
+        return;
+    }
+    for (GenericValue &element : value->elements) ForgetBounds(&element);
+}
+
+// An array value of bits or a string that names an object takes the object's index range
+// when it carries none.
+void TakeBoundsOf(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *value)
+{
+    long long left = 0, right = 0;
+    unsigned ascending = 1;
+    const VhdlName *name = dynamic_cast<const VhdlIdRef *>(expr) ? static_cast<const VhdlName *>(expr) : nullptr;
+    if (value->ranged || (value->kind != GenericValue::kBits && value->kind != GenericValue::kString) || !name) return;
+    // The object's own index constraint places it also when its type is not known.
+    const VhdlIdDef *object = name->GetId();
+    for (unsigned i = 0; !object && frame.ids && i < frame.ids->Size(); i++) {
+        const VhdlIdDef *id = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+        if (id && SameName(id->Name(), name->Name())) object = id;
+    }
+    if (!ArrayValueRange(name, *value, frame, &left, &right, &ascending) &&
+        !(object && VhdlName::IndexConstraintOf(object->GetSubtypeIndication()) && IndexStart(object, frame, &left, &ascending)))
+        return;
+    value->first = left;
+    value->ascending = ascending;
+    value->ranged = 1;
+}
+
+// A return statement's value, with the index range the function's result has: the return
+// subtype's when it constrains one, else the value's own, an object's that is returned, or
+// the index subtype's for a concatenation, a literal or a positional aggregate. A record
+// aggregate takes the return type's elements.
+Flow Return(const VhdlReturnStatement *ret, Locals &locals, GenericValue *result)
+{
+    const VhdlExpression *expr = ret->GetExpression();
+    const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(expr);
+    const VhdlIdDef *base = BaseTypeOf(locals.function ? locals.function->Type() : nullptr);
+    if (aggregate && base && base->IsRecordType())
+        return EvaluateAggregate(aggregate, locals.function, locals.frame, FrameOfDeclaration(locals.function, locals.frame), result, 0)
+                   ? Flow::kReturn
+                   : Flow::kFail;
+    if (!expr || !Evaluate(expr, locals.frame, result, 0)) return Flow::kFail;
+    if (result->kind != GenericValue::kBits && result->kind != GenericValue::kString && result->kind != GenericValue::kComposite)
+        return Flow::kReturn;
+    long long left = 0;
+    unsigned ascending = 1;
+    const unsigned start = ReturnIndexStart(locals.function, locals.frame, &left, &ascending);
+    TakeBoundsOf(expr, locals.frame, result);
+    const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr);
+    unsigned fresh = (op && op->GetOperatorToken() == VHDL_AMPERSAND && op->GetRightExpression()) ||
+                     dynamic_cast<const VhdlStringLiteral *>(expr) || dynamic_cast<const VhdlBitStringLiteral *>(expr);
+    for (unsigned i = 0; aggregate && i < aggregate->GetElementAssocList()->Size(); i++)
+        fresh = !dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(aggregate->GetElementAssocList()->At(i)));
+    if (start == 1 || (start == 2 && fresh && !result->ranged)) {
+        result->first = left;
+        result->ascending = ascending;
+        result->ranged = 1;
+    }
+    return Flow::kReturn;
 }
 
 Flow Run(const Array *statements, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control);
@@ -2346,10 +2492,31 @@ Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *
                 return Flow::kFail;
             if (!condition.integer) return Flow::kNormal;
         }
-        return ret->GetExpression() && Evaluate(ret->GetExpression(), locals.frame, result, 0) ? Flow::kReturn : Flow::kFail;
+        return Return(ret, locals, result);
     }
     if (const VhdlVariableAssignmentStatement *assign = dynamic_cast<const VhdlVariableAssignmentStatement *>(statement)) {
         const VhdlExpression *target = assign->GetTarget();
+        // An element of a record variable: r.f := value.
+        if (const VhdlSelectedName *field = dynamic_cast<const VhdlSelectedName *>(target)) {
+            const VhdlName *record = field->GetPrefix();
+            const VhdlName *suffix = field->GetSuffix();
+            GenericValue *slot = dynamic_cast<const VhdlIdRef *>(record) ? locals.Find(record->GetId(), record->Name()) : nullptr;
+            const VhdlIdDef *variable = slot ? locals.IdOf(record) : nullptr;
+            const VhdlIdDef *type = variable ? BaseTypeOf(variable->Type()) : nullptr;
+            GenericValue value;
+            if (!slot || !suffix || !type || !type->IsRecordType() || slot->kind != GenericValue::kComposite ||
+                slot->elements.size() != type->NumOfElements() || !assign->GetValue() ||
+                !Evaluate(assign->GetValue(), locals.frame, &value, 0))
+                return Flow::kFail;
+            for (unsigned i = 0; i < type->NumOfElements(); i++) {
+                const VhdlIdDef *element = type->GetElementAt(i);
+                if (!element || !SameName(element->Name(), suffix->Name())) continue;
+                ApplyTypeOf(BaseTypeOf(element->Type()), &value, TypeMarkName(element));
+                slot->elements[i] = value;
+                return Flow::kNormal;
+            }
+            return Flow::kFail;
+        }
         // An element of an array variable by one index: v(i) := value.
         const VhdlIndexedName *element = dynamic_cast<const VhdlIndexedName *>(target);
         const VhdlName *whole = element ? element->GetPrefix() : dynamic_cast<const VhdlIdRef *>(target);
@@ -2359,13 +2526,22 @@ Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *
         if (element) {
             const Array *list = element->GetAssocList();
             GenericValue index;
-            if (slot->kind != GenericValue::kComposite || !slot->ranged || !list || list->Size() != 1 ||
-                !Evaluate(static_cast<const VhdlDiscreteRange *>(list->At(0)), locals.frame, &index, 0) ||
+            // A character of a variable of bits or a string, placed by its index range.
+            const unsigned text = (slot->kind == GenericValue::kString ||
+                                   (slot->kind == GenericValue::kBits && value.text.size() == 1 && IsBitCharacter(value.text[0]))) &&
+                                  value.kind == GenericValue::kCharacter && value.text.size() == 1;
+            long long first = slot->first;
+            unsigned ascending = slot->ascending;
+            if (!(text ? ValueIndexStart(*slot, locals.IdOf(whole), locals.frame, &first, &ascending)
+                       : slot->kind == GenericValue::kComposite && slot->ranged) ||
+                !list || list->Size() != 1 || !Evaluate(static_cast<const VhdlDiscreteRange *>(list->At(0)), locals.frame, &index, 0) ||
                 index.kind != GenericValue::kInteger)
                 return Flow::kFail;
-            const long long position = slot->ascending ? index.integer - slot->first : slot->first - index.integer;
-            if (position < 0 || position >= static_cast<long long>(slot->elements.size())) return Flow::kFail;
-            slot->elements[static_cast<size_t>(position)] = value;
+            const long long position = ascending ? index.integer - first : first - index.integer;
+            const size_t size = text ? slot->text.size() : slot->elements.size();
+            if (position < 0 || position >= static_cast<long long>(size)) return Flow::kFail;
+            if (text) slot->text[static_cast<size_t>(position)] = value.text[0];
+            else slot->elements[static_cast<size_t>(position)] = value;
             return Flow::kNormal;
         }
         // An array variable keeps its index range.
@@ -2375,6 +2551,7 @@ Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *
             value.ranged = 1;
         }
         *slot = value;
+        FitIndexRange(locals.IdOf(whole), locals.frame, slot);
         return Flow::kNormal;
     }
     const auto truth = [&locals](const VhdlExpression *condition, unsigned *out) { return Truthful(condition, locals, out); };
@@ -2521,6 +2698,27 @@ void UnsetArray(const VhdlIdDef *variable, const Frame &frame, GenericValue *out
     out->first = left;
     out->ascending = ascending;
     out->ranged = 1;
+}
+
+// A variable of a vector of bits without an initial value whose own subtype constrains its
+// length: its elements' default, 'U' for std_ulogic, '0' for bit (told by the type mark when
+// the library is not analysed). Nothing for others.
+void DefaultBits(const VhdlIdDef *variable, const Frame &frame, GenericValue *out)
+{
+    constexpr long long kMaxElements = 1 << 16;
+    const VhdlIdDef *type = BaseTypeOf(variable->Type());
+    const std::string mark = TypeMarkName(variable);
+    const VhdlIdDef *element = type && IsBitVectorType(type) ? BaseTypeOf(type->ElementType()) : nullptr;
+    const char fill = element ? (Lowered(element->Name()) == "bit" ? '0' : 'U')
+                      : !type && (mark == "std_logic_vector" || mark == "std_ulogic_vector") ? 'U'
+                      : !type && mark == "bit_vector" ? '0' : 0;
+    long long count = 0;
+    if (!fill || !VhdlName::IndexConstraintOf(variable->GetSubtypeIndication()) || !ElementCount(variable, frame, &count) || count < 0 ||
+        count > kMaxElements)
+        return;
+    *out = GenericValue();
+    out->kind = GenericValue::kBits;
+    out->text.assign(static_cast<size_t>(count), fill);
 }
 
 // The value of a call of a pure function with a body, run on the values of its actuals (by
@@ -2711,11 +2909,12 @@ unsigned SliceOfValue(const GenericValue &whole, long long left, unsigned ascend
     const size_t at = static_cast<size_t>(first), count = static_cast<size_t>(last - first + 1);
     if (composite) {
         out->elements.assign(whole.elements.begin() + static_cast<long>(at), whole.elements.begin() + static_cast<long>(at + count));
-        out->first = from;
-        out->ascending = ascending;
         out->ranged = 1;
     } else
         out->text = whole.text.substr(at, count);
+    // A slice keeps its own bounds (bits and strings carry them inside a function only).
+    out->first = from;
+    out->ascending = ascending;
     return 1;
 }
 
@@ -2728,7 +2927,8 @@ unsigned PartOfValue(const VhdlIdDef *generic, const GenericValue &value, const 
     long long left = 0;
     unsigned ascending = 1;
     if ((value.kind != GenericValue::kBits && value.kind != GenericValue::kString) || !assocs || assocs->Size() != 1 ||
-        !VhdlName::IndexConstraintOf(generic->GetSubtypeIndication()) || !IndexStart(generic, frame, &left, &ascending))
+        !(value.ranged ? ValueIndexStart(value, generic, frame, &left, &ascending)
+                       : VhdlName::IndexConstraintOf(generic->GetSubtypeIndication()) && IndexStart(generic, frame, &left, &ascending)))
         return 0;
     const VhdlDiscreteRange *index = static_cast<const VhdlDiscreteRange *>(assocs->At(0));
     const VhdlRange *slice = dynamic_cast<const VhdlRange *>(index);
@@ -2743,12 +2943,133 @@ unsigned PartOfValue(const VhdlIdDef *generic, const GenericValue &value, const 
     *out = value;
     out->text = value.text.substr(static_cast<size_t>(position), 1);
     out->kind = GenericValue::kCharacter;
+    out->ranged = 0;
     return 1;
 }
 
-unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
+// The function a name calls: f(...) with f a function, as resolved or found in the frame's
+// scope; null for another name.
+const VhdlIdDef *CalledFunction(const VhdlName *name, const Frame &frame)
+{
+    const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(name);
+    const VhdlName *prefix = call ? call->GetPrefix() : nullptr;
+    if (!prefix || (!dynamic_cast<const VhdlIdRef *>(prefix) && !dynamic_cast<const VhdlSelectedName *>(prefix))) return nullptr;
+    const VhdlIdDef *function = prefix->GetId();
+    if (!function && frame.scope) function = prefix->FindByName(frame.scope);
+    return function && function->IsFunction() ? function : nullptr;
+}
+
+// Whether a name reads a part of a function's result: a call, or an element or a slice of one.
+unsigned ReadsCallResult(const VhdlName *name, const Frame &frame)
+{
+    for (unsigned step = 0; name && step < kEvaluationDepth; step++) {
+        if (CalledFunction(name, frame)) return 1;
+        if (!dynamic_cast<const VhdlIndexedName *>(name) && !dynamic_cast<const VhdlSelectedName *>(name)) return 0;
+        name = name->GetPrefix();
+    }
+    return 0;
+}
+
+// The record element of that name of the type a name's value is of, when the name is a call or
+// a part of a call's result; null otherwise.
+const VhdlIdDef *ResultType(const VhdlName *name, const Frame &frame, unsigned depth)
+{
+    if (!name || depth > kEvaluationDepth) return nullptr;
+    if (const VhdlIdDef *function = CalledFunction(name, frame)) return BaseTypeOf(function->Type());
+    const VhdlIdDef *whole = ResultType(name->GetPrefix(), frame, depth + 1);
+    if (!whole) return nullptr;
+    if (const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name)) {
+        const VhdlName *suffix = selected->GetSuffix();
+        for (unsigned i = 0; suffix && whole->IsRecordType() && i < whole->NumOfElements(); i++) {
+            const VhdlIdDef *element = whole->GetElementAt(i);
+            if (element && SameName(element->Name(), suffix->Name())) return element;
+        }
+        return nullptr;
+    }
+    const VhdlIndexedName *indexed = static_cast<const VhdlIndexedName *>(name);
+    const Array *list = indexed->GetAssocList();
+    if (!whole->IsArrayType() || !list || list->Size() != 1) return nullptr;
+    return dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))) ? whole : BaseTypeOf(whole->ElementType());
+}
+
+// A record element of a function's result (f(x).a, f(x).a.b, f(x)(i).a).
+unsigned ElementOfCall(const VhdlSelectedName *name, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    const VhdlName *prefix = name->GetPrefix();
+    const VhdlName *suffix = name->GetSuffix();
+    if (!prefix || !suffix || depth > kEvaluationDepth || !ReadsCallResult(prefix, frame)) return 0;
+    const VhdlIdDef *type = ResultType(prefix, frame, 0);
+    const VhdlIdDef *record = type && type->IsRecordElement() ? BaseTypeOf(type->Type()) : type;
+    GenericValue whole;
+    if (!record || !record->IsRecordType() || !Evaluate(prefix, frame, &whole, depth + 1) || whole.kind != GenericValue::kComposite)
+        return 0;
+    for (unsigned i = 0; i < record->NumOfElements() && i < whole.elements.size(); i++) {
+        const VhdlIdDef *element = record->GetElementAt(i);
+        if (!element || !SameName(element->Name(), suffix->Name())) continue;
+        *out = whole.elements[i];
+        return out->kind != GenericValue::kUnknown;
+    }
+    return 0;
+}
+
+// An element or a slice of a function's result (f(x)(3), f(x)(7 downto 4), f(x).v(2)), placed
+// by the result's index range (a record element's own constraint places its value), or of a
+// constant's value that carries its index range or whose subtype constrains one (of the
+// object given).
+unsigned PartOfCall(const VhdlIndexedName *name, const Frame &frame, GenericValue *out, unsigned depth, const VhdlIdDef *constant = nullptr)
+{
+    const VhdlName *prefix = name->GetPrefix();
+    const Array *list = name->GetAssocList();
+    const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(prefix);
+    GenericValue whole;
+    if (!list || list->Size() != 1 || depth > kEvaluationDepth ||
+        !(call && CalledFunction(call, frame) ? EvaluateCall(call, frame, &whole, depth + 1, 1) : Evaluate(prefix, frame, &whole, depth + 1)))
+        return 0;
+    long long left = 0;
+    unsigned ascending = 1;
+    const VhdlIdDef *type = constant ? constant : ResultType(prefix, frame, 0);
+    if ((constant && !whole.ranged && !VhdlName::IndexConstraintOf(constant->GetSubtypeIndication())) ||
+        !ValueIndexStart(whole, type && (type->IsRecordElement() || constant) ? type : nullptr, frame, &left, &ascending))
+        return 0;
+    const VhdlDiscreteRange *index = static_cast<const VhdlDiscreteRange *>(list->At(0));
+    GenericValue from, to;
+    if (const VhdlRange *slice = dynamic_cast<const VhdlRange *>(index)) {
+        if (!Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) || !Evaluate(slice->GetRightExpression(), frame, &to, depth + 1) ||
+            from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger)
+            return 0;
+        return SliceOfValue(whole, left, ascending, slice->GetDir() == VHDL_TO, from.integer, to.integer, out);
+    }
+    if (!Evaluate(index, frame, &from, depth + 1) || from.kind != GenericValue::kInteger) return 0;
+    const long long position = ascending ? from.integer - left : left - from.integer;
+    const unsigned composite = whole.kind == GenericValue::kComposite;
+    if (!composite && whole.kind != GenericValue::kBits && whole.kind != GenericValue::kString) return 0;
+    if (position < 0 || position >= static_cast<long long>(composite ? whole.elements.size() : whole.text.size())) return 0;
+    if (composite) {
+        *out = whole.elements[static_cast<size_t>(position)];
+        return out->kind != GenericValue::kUnknown;
+    }
+    *out = GenericValue();
+    out->kind = GenericValue::kCharacter;
+    out->text = whole.text.substr(static_cast<size_t>(position), 1);
+    return 1;
+}
+
+unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+
+unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth, unsigned keep_bounds)
+{
+    if (!CallValue(call, frame, out, depth)) return 0;
+    if (!keep_bounds && !Budget().depth) ForgetBounds(out);
+    return 1;
+}
+
+unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
 {
     const VhdlName *prefix = call->GetPrefix();
+    // A part of a function's result.
+    if (dynamic_cast<const VhdlIndexedName *>(prefix) || dynamic_cast<const VhdlSelectedName *>(prefix)) {
+        if (ReadsCallResult(prefix, frame)) return PartOfCall(call, frame, out, depth);
+    }
     VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
     if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
     const Array *assocs = call->GetAssocList();
@@ -2788,8 +3109,11 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
     }
     // An element of an array constant.
     if ((function && function->IsConstant() && !function->IsSubprogram()) ||
-        ((!function || function->IsRecordElement()) && dynamic_cast<const VhdlSelectedName *>(prefix)))
-        return EvaluateElement(call, frame, out, depth);
+        ((!function || function->IsRecordElement()) && dynamic_cast<const VhdlSelectedName *>(prefix))) {
+        if (EvaluateElement(call, frame, out, depth)) return 1;
+        // A constant whose value is computed (by a function, a slice): its value's element.
+        return function && function->IsConstant() && dynamic_cast<const VhdlIdRef *>(prefix) ? PartOfCall(call, frame, out, depth, function) : 0;
+    }
     if (function && (function->IsType() || function->IsSubtype())) {
         GenericValue value;
         if (!assocs || assocs->Size() != 1 || !Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(0)), frame, &value, depth + 1))
@@ -2850,6 +3174,7 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
         return 0;
     }
     Locals locals;
+    locals.function = function;
     // Names the analysis left unresolved (a recursive call) are looked up from the body.
     locals.frame.scope = body->GetSpec() && body->GetSpec()->LocalScope() ? body->GetSpec()->LocalScope() : frame.scope;
     for (unsigned i = 0; formals && i < formals->Size(); i++) {
@@ -2859,6 +3184,7 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
         if (actual ? !Evaluate(actual, frame, &value, depth + 1)
                    : !formal || !formal->GetDefaultValue() || !Evaluate(formal->GetDefaultValue(), locals.frame, &value, depth + 1))
             return 0;
+        TakeBoundsOf(actual, frame, &value);
         FitIndexRange(formal, locals.frame, &value);
         locals.Add(formal, value);
     }
@@ -2875,6 +3201,13 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
             const VhdlIdDef *local = static_cast<const VhdlIdDef *>(ids->At(j));
             if (object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0)) ok = 0;
             if (!object->GetInitialValue()) UnsetArray(local, locals.frame, &value);
+            if (!object->GetInitialValue() && value.kind == GenericValue::kUnknown) DefaultBits(local, locals.frame, &value);
+            // A record variable without an initial value: its elements, none of them set yet.
+            const VhdlIdDef *record = BaseTypeOf(local ? local->Type() : nullptr);
+            if (!object->GetInitialValue() && value.kind == GenericValue::kUnknown && record && record->IsRecordType()) {
+                value.kind = GenericValue::kComposite;
+                value.elements.resize(record->NumOfElements());
+            }
             FitIndexRange(local, locals.frame, &value);
             locals.Add(local, value);
         }
@@ -3477,11 +3810,56 @@ void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &nod
     _generates.pop_back();
 }
 
+// The choices of a case generate that lie outside the integer subtype of its expression, a
+// name of an object with a computable range: a warning at each (each value of a range choice
+// of fewer than 1,000 values).
+void WarnChoicesOutside(const VhdlCaseGenerateStatement &node, const Frame &frame)
+{
+    const VhdlName *name = dynamic_cast<const VhdlIdRef *>(node.GetExpression());
+    const VhdlIdDef *object = name ? name->GetId() : nullptr;
+    for (unsigned i = 0; name && !object && frame.ids && i < frame.ids->Size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+        if (generic && SameName(generic->Name(), name->Name())) object = generic;
+    }
+    const VhdlIdDef *declared_by = nullptr;
+    const VhdlRange *range = object ? IntegerRangeOf(object, &declared_by) : nullptr;
+    if (!range) return;
+    const Frame where = FrameOfDeclaration(declared_by ? declared_by : object, frame);
+    const auto check = [&](const VhdlDiscreteRange *choice, long long value) {
+        std::string image;
+        if (!RangeContains(range, where, value, &image))
+            choice->Warning("%s statement choice %s is outside the range of valid selections", "case", std::to_string(value).c_str());
+    };
+    const Array *alternatives = node.GetAlternatives();
+    for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
+        const VhdlGenerateStatement *alternative = static_cast<const VhdlGenerateStatement *>(alternatives->At(i));
+        const VhdlCaseItemScheme *scheme = alternative ? dynamic_cast<const VhdlCaseItemScheme *>(alternative->GetScheme()) : nullptr;
+        const Array *choices = scheme ? scheme->GetChoices() : nullptr;
+        for (unsigned j = 0; choices && j < choices->Size(); j++) {
+            const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+            GenericValue low, high;
+            if (!choice || dynamic_cast<const VhdlOthers *>(choice)) continue;
+            const VhdlRange *values = dynamic_cast<const VhdlRange *>(choice);
+            if (!values) {
+                if (Evaluate(choice, frame, &low, 0) && low.kind == GenericValue::kInteger) check(choice, low.integer);
+                continue;
+            }
+            if (!Evaluate(values->GetLeftExpression(), frame, &low, 0) || !Evaluate(values->GetRightExpression(), frame, &high, 0) ||
+                low.kind != GenericValue::kInteger || high.kind != GenericValue::kInteger)
+                continue;
+            const int step = values->GetDir() == VHDL_DOWNTO ? -1 : 1;
+            const long long count = step > 0 ? high.integer - low.integer + 1 : low.integer - high.integer + 1;
+            for (long long k = 0; count > 0 && count < 1000 && k < count; k++) check(choice, low.integer + step * k);
+        }
+    }
+}
+
 void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
 {
     if (!MayEnter(node)) return;
     GenericValue value;
     const unsigned known = _frame && Evaluate(node.GetExpression(), *_frame, &value, 0) ? 1 : 0;
+    if (_frame) WarnChoicesOutside(node, *_frame);
     const Array *alternatives = node.GetAlternatives();
     const unsigned outside = _generates.size() ? 0 : 1;
     unsigned open = 0;     // an alternative before may be chosen
@@ -4006,6 +4384,74 @@ VhdlInterfaceDecl *DeclarationOf(const VhdlDesignUnit *unit, const VhdlDiscreteR
 
 } // namespace
 
+namespace {
+
+// Whether a value given on the command line is one of the type of the object (a generic, a
+// record element; null for an array element, whose subtype's bounds are given): a record's
+// elements each of its element's type, an array's of its element type, vectors of the length
+// their subtypes fix, numbers, characters and literals of their types. A vector of another
+// length sets *given and *expected. What is not known (the library of a type not analysed)
+// passes.
+unsigned FitsType(const VhdlIdDef *object, const VhdlIdDef *type, const GenericValue &value, const Frame &frame,
+                  const IndexBounds *bounds, long long *given, long long *expected, unsigned depth)
+{
+    const VhdlIdDef *base = BaseTypeOf(type);
+    const std::string mark = object ? TypeMarkName(object) : std::string();
+    if (depth > kEvaluationDepth) return 1;
+    const auto vector = [&]() {
+        if (value.kind == GenericValue::kComposite && !base) return 1u;  // an array of another unknown kind
+        if (!IsBits(value)) return 0u;
+        long long count = -1;
+        if (bounds) count = bounds->count;
+        else if (object && VhdlName::IndexConstraintOf(object->GetSubtypeIndication()) &&
+                 !ElementCount(object, FrameOfDeclaration(object, frame), &count))
+            count = -1;
+        if (count >= 0 && count != static_cast<long long>(value.text.size())) {
+            *given = static_cast<long long>(value.text.size());
+            *expected = count;
+            return 0u;
+        }
+        return 1u;
+    };
+    if (!base) {
+        if (bounds || IsVectorTypeName(mark)) return vector();
+        if (mark == "std_logic" || mark == "std_ulogic")
+            return value.kind == GenericValue::kCharacter && value.text.size() == 1 && IsBitCharacter(value.text[0]) ? 1 : 0;
+        return 1;
+    }
+    if (base->IsRecordType()) {
+        if (value.kind != GenericValue::kComposite || value.elements.size() != base->NumOfElements()) return 0;
+        for (unsigned i = 0; i < base->NumOfElements(); i++) {
+            const VhdlIdDef *element = base->GetElementAt(i);
+            if (element && !FitsType(element, element->Type(), value.elements[i], frame, nullptr, given, expected, depth + 1)) return 0;
+        }
+        return 1;
+    }
+    if (base->IsArrayType()) {
+        if (IsBitVectorType(base)) return vector();
+        if (value.kind == GenericValue::kString) return 1;
+        if (value.kind != GenericValue::kComposite) return 0;
+        IndexBounds element_bounds;
+        const unsigned bounded = ElementBounds(base, frame, &element_bounds);
+        for (const GenericValue &element : value.elements)
+            if (!FitsType(nullptr, base->ElementType(), element, frame, bounded ? &element_bounds : nullptr, given, expected, depth + 1))
+                return 0;
+        return 1;
+    }
+    if (base->IsIntegerType()) return value.kind == GenericValue::kInteger ? 1 : 0;
+    if (base->IsRealType()) return value.kind == GenericValue::kReal || value.kind == GenericValue::kInteger ? 1 : 0;
+    if (base->IsPhysicalType()) return value.kind == GenericValue::kPhysical ? 1 : 0;
+    if (base->IsEnumerationType()) {
+        const std::string name = value.kind == GenericValue::kCharacter ? "'" + value.text + "'"
+                                 : value.kind == GenericValue::kBoolean ? (value.integer ? "true" : "false")
+                                 : value.kind == GenericValue::kEnumeration ? value.text : std::string();
+        return !name.empty() && base->GetEnum(name.c_str()) ? 1 : 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
 Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
 {
     // A configuration's values are its entity's.
@@ -4039,12 +4485,30 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value);
         const VhdlIdDef *base_type = BaseTypeOf(generic->Type());
         const unsigned composite = IsCompositeType(base_type);
+        // (So does an array of vectors of a library not analysed.)
+        const VhdlIdDef *element_type = base_type && base_type->IsArrayType() ? BaseTypeOf(base_type->ElementType()) : nullptr;
+        IndexBounds element_bounds;
+        const unsigned listed = base_type && (base_type->IsRecordType() ||
+                                              (base_type->IsArrayType() && base_type->NumOfDimensions() == 1 &&
+                                               (element_type ? composite : ElementBounds(base_type, frame, &element_bounds))));
+        long long had = 0, expected = 0;
         if (!(aggregate ? EvaluateAggregate(aggregate, generic, frame, FrameOfDeclaration(generic, frame), &given, 0)
                         : Evaluate(value, frame, &given, 0)) ||
-            (composite && given.kind != GenericValue::kComposite) ||
+            ((composite || aggregate) && given.kind == GenericValue::kComposite &&
+             !FitsType(generic, generic->Type(), given, frame, nullptr, &had, &expected, 0) && !expected && !had) ||
+            ((composite || listed) && given.kind != GenericValue::kComposite) ||
+            // A number, a character or a literal for an array.
+            (((base_type && base_type->IsArrayType()) || (!base_type && IsVectorTypeName(TypeMarkName(generic)))) &&
+             given.kind != GenericValue::kBits && given.kind != GenericValue::kString && given.kind != GenericValue::kComposite) ||
             (type && type->IsPhysicalType() && (given.kind != GenericValue::kPhysical || given.text != Lowered(type->Name())))) {
             // At the generic the value is for.
             generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+            delete value;
+            continue;
+        }
+        // An element vector of another length than its subtype's.
+        if (had || expected) {
+            generic->Error("expression has %d elements; expected %d", static_cast<int>(had), static_cast<int>(expected));
             delete value;
             continue;
         }
