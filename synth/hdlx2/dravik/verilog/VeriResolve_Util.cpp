@@ -403,6 +403,12 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
 
 // ---- Inline constraints of randomize ----
 
+namespace {
+unsigned s_inline_names_known = 0;
+} // namespace
+
+unsigned InlineConstraintNamesKnown() { return s_inline_names_known; }
+
 void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope)
 {
     if (!called || !with_scope) return;
@@ -436,7 +442,10 @@ void ResolveInlineConstraints(const VeriName *called, const Array *id_list, cons
     } else {
         delete names;
     }
+    const unsigned saved_known = s_inline_names_known;
+    s_inline_names_known = id_list && id_list->Size() ? 0 : 1;
     Exprs(constraints, with_scope, 40);
+    s_inline_names_known = saved_known;
     VeriItemChecks::ConstraintItems(constraints);
     // The link is only for the look-ups: the class may be analysed again later.
     if (class_scope) {
