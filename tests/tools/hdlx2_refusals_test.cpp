@@ -240,6 +240,18 @@ const std::vector<Refusal> &Refusals()
          "module m(input [1:0] x, input y); logic a, b; assign {a, b} = x; always @* b = y; endmodule",
          "variable 'b' is written to by both continuous and procedural assignments (VERI-1647)"},
         // Statements and processes
+        // an unpacked array or struct has no truth value, in a loop as in an if
+        {"an unpacked array as a while condition", "sv2017", false,
+         "module m; int a [2]; initial while (a) ; endmodule", "illegal context for unpacked expression (VERI-1384)"},
+        {"an unpacked array as a do-while condition", "sv2017", false,
+         "module m; int a [2]; initial do ; while (a); endmodule", "illegal context for unpacked expression (VERI-1384)"},
+        {"an unpacked struct as a for condition", "sv2017", false,
+         "module m; struct { int f; } s; initial for (int i = 0; s; i++) ; endmodule",
+         "illegal context for unpacked expression (VERI-1384)"},
+        {"an unpacked array as a repeat count", "sv2017", false,
+         "module m; int a [2]; initial repeat (a) ; endmodule", "illegal context for unpacked expression (VERI-1384)"},
+        {"an unpacked array as a wait condition", "sv2017", false,
+         "module m; int a [2]; initial wait (a); endmodule", "illegal context for unpacked expression (VERI-1384)"},
         {"break outside a loop", "sv2017", false, "module m; initial break; endmodule",
          "break statement is illegal here (VERI-1250)"},
         {"return outside a subprogram", "sv2017", false, "module m; initial return; endmodule",

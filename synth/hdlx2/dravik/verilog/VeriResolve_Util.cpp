@@ -7,6 +7,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -55,7 +56,14 @@ void Condition(VeriExpression *cond, VeriScope *scope, unsigned context)
     if (!cond) return;
     const unsigned errors = MessagePrinter::ErrorCount();
     Expr(cond, scope, context);
-    if (MessagePrinter::ErrorCount() == errors) delete VeriItemChecks::ConditionTypeOf(cond);
+    if (MessagePrinter::ErrorCount() != errors) return;
+    // As for an if: a fixed-size array or an unpacked struct or union has no truth value to
+    // test, nor a count to repeat.
+    VeriTypeInfo *type = VeriItemChecks::ConditionTypeOf(cond);
+    if (MessagePrinter::ErrorCount() == errors && VeriCheck::IsUnpackedCondition(type) && !type->IsDynamicArray() &&
+        !type->IsAssociativeArray() && !type->IsQueue())
+        cond->Error("illegal context for %s", "unpacked expression");
+    delete type;
 }
 
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context)
