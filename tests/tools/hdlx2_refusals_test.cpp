@@ -439,6 +439,13 @@ const std::vector<Refusal> &Refusals()
          "module s; endmodule\ninterface i; s u(); endinterface", "module instantiation of 's' is not allowed in interface 'i' (VERI-1681)"},
         {"a modport naming what the interface lacks", "sv2017", false,
          "interface i; logic a; modport mp(input a, output zz); endinterface", "'zz' is not declared (VERI-1128)"},
+        {"a member of a virtual interface read by a continuous assignment", "sv2017", true,
+         "interface I; logic a; endinterface\nmodule m; virtual I v; wire w; assign w = v.a; endmodule",
+         "virtual interface variable 'v' cannot be used outside procedural blocks (VERI-2605)"},
+        {"a member of a virtual interface as a port actual", "sv2017", true,
+         "interface I; logic a; endinterface\nmodule s(input logic x); endmodule\n"
+         "module m; virtual I v; s u(.x(v.a)); endmodule",
+         "virtual interface variable 'v' cannot be used outside procedural blocks (VERI-2605)"},
         {"a virtual interface nobody declared", "sv2017", true, "module m; virtual nope v; endmodule",
          "'nope' is not declared (VERI-1128)"},
         {"an ANSI port declared twice", "sv2017", false, "module m(input a, input a); endmodule",
