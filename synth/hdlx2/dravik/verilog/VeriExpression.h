@@ -2862,6 +2862,7 @@ public:
                                   unsigned quiet) const override;
     void Resolve(VeriScope *scope, unsigned context) override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetRight() const override { return _with_expr; }

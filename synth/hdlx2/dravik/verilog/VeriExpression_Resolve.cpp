@@ -272,7 +272,10 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
         }
     }
     name = GetName();
-    if (!Id() && name && (named_port || !InCodes<12, 23, 24, 27, 40, 61, 62, 63, 65>(context))) {
+    // Names of an inline constraint are reported only where the constraint's names are all
+    // searched (no identifier list).
+    if (!Id() && name && (named_port || !InCodes<12, 23, 24, 27, 40, 61, 62, 63, 65>(context) ||
+                          (context == 40 && VeriResolve::InlineConstraintNamesKnown()))) {
         VeriModule *unit = UnitOf(scope);
         VeriModule *cu = unit && unit->IsPackage() ? veri_file::GetCompilationUnit() : nullptr;
         VeriScope *cu_scope = cu ? cu->LocalScope() : nullptr;
@@ -350,7 +353,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
     if (Id() && Id()->IsModuleId() && !IsSystemVerilog()) SetReferencedVariable(nullptr);
     name = GetName();
     if (!Id()) {
-        if (name && context != 40) Error("'%s' is not declared", name);
+        if (name && (context != 40 || VeriResolve::InlineConstraintNamesKnown())) Error("'%s' is not declared", name);
         return;
     }
     DropOwnName();

@@ -356,8 +356,52 @@ void VeriItemChecks::ClassBase(VeriClass &cls, VeriScope *own)
     own->SetBaseClassScope(base_scope);
 }
 
+namespace {
+
+// The interface class an extends or implements name stands for, through class typedefs.
+const VeriClass *InterfaceClassNamed(const VeriExpression *name)
+{
+    const VeriIdDef *id = NamedClassId(name);
+    const VeriClass *named = ClassOf(id);
+    if (!named) named = ClassOf(ClassThroughTypedefs(id));
+    return named && named->GetQualifier(VERI_INTERFACE) ? named : nullptr;
+}
+
+// Whether the interface classes that 'from' extends lead back to 'to', directly or through
+// the classes they extend in turn. Each class is looked at once, so rings elsewhere in the
+// graph end the walk; the walk keeps its own list, not the stack.
+unsigned ExtendsReach(const VeriClass *from, const VeriClass *to)
+{
+    Set seen(POINTER_HASH);
+    Array pending(4);
+    pending.InsertLast(const_cast<VeriClass *>(from));
+    while (pending.Size()) {
+        const VeriClass *next = static_cast<const VeriClass *>(pending.RemoveLast());
+        if (next == to) return 1;
+        if (!seen.Insert(next)) continue;
+        const Array *names = next->GetInterfaceClasses();
+        for (unsigned i = 0; names && i < names->Size(); i++)
+            if (const VeriClass *named = InterfaceClassNamed(static_cast<const VeriExpression *>(names->At(i))))
+                pending.InsertLast(const_cast<VeriClass *>(named));
+    }
+    return 0;
+}
+
+} // namespace
+
 void VeriItemChecks::ClassInterfaces(const VeriClass &cls)
 {
+    // An interface class extending itself, directly or through the ones it extends, would
+    // make every search of its methods go round.
+    const Array *extended = cls.GetQualifier(VERI_INTERFACE) ? cls.GetInterfaceClasses() : nullptr;
+    for (unsigned i = 0; extended && i < extended->Size(); i++) {
+        const VeriExpression *name = static_cast<const VeriExpression *>(extended->At(i));
+        const VeriClass *named = InterfaceClassNamed(name);
+        if (named && ExtendsReach(named, &cls)) {
+            name->Error("class '%s' may not extend class '%s' to avoid recursion", NameOf(cls.GetId()), NameOf(named->GetId()));
+            break;
+        }
+    }
     const Array *names = cls.GetInterfaceClasses();
     const char *clause = cls.GetQualifier(VERI_INTERFACE) ? "extends" : "implements";
     for (unsigned i = 0; names && i < names->Size(); i++) {
@@ -782,8 +826,21 @@ void VeriItemChecks::BinDecl(const VeriBinDecl &decl)
 
 // ---- Clocking blocks ----
 
-void VeriItemChecks::ClockingBefore(VeriClockingDecl &decl)
+void VeriItemChecks::ClockingBefore(VeriClockingDecl &decl, const VeriScope *scope)
 {
+    // A unit or generate block has one global clock: a global clocking block after the first
+    // among the items that hold it is refused.
+    const VeriIdDef *owner = decl.GetQualifier(VERI_GLOBAL) && scope ? scope->Owner() : nullptr;
+    const VeriModuleItem *holder = owner ? owner->GetModuleItem() : nullptr;
+    const Array *siblings = holder && holder->LocalScope() == scope ? holder->GetItems() : nullptr;
+    for (unsigned i = 0; siblings && i < siblings->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(siblings->At(i));
+        if (item == &decl) break;
+        if (item && item->GetClassId() == ID_VeriClockingDecl && item->GetQualifier(VERI_GLOBAL)) {
+            decl.Error("multiple definitions of global clocking are not allowed");
+            break;
+        }
+    }
     VeriIdDef *id = decl.GetId();
     const unsigned is_default = decl.GetQualifier(VERI_DEFAULT);
     if (is_default) {

@@ -150,7 +150,7 @@ void CoverageSpec(const VeriCoverageSpec &spec);
 void BinDecl(const VeriBinDecl &decl);
 // Before a clocking block's children are resolved: the default clocking in force, the
 // missing default qualifier.
-void ClockingBefore(VeriClockingDecl &decl);
+void ClockingBefore(VeriClockingDecl &decl, const VeriScope *scope);
 // After: the objects the signals stand for (looked up from the enclosing scope), skews.
 void ClockingSignals(VeriClockingDecl &decl, VeriScope *scope);
 // Gives a signal the data type of what it stands for (the object its expression names, else

@@ -254,7 +254,7 @@ void VeriBinDecl::Resolve(VeriScope *scope, unsigned context)
 void VeriClockingDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
-    VeriItemChecks::ClockingBefore(*this);
+    VeriItemChecks::ClockingBefore(*this, scope);
     // The block's clock is in force for its items; 'default clocking cb;' takes the clock
     // of the block cb declares. A default block leaves its clock in force for the items
     // that follow (the unit's Resolve puts the old one back).

@@ -7,6 +7,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -55,7 +56,14 @@ void Condition(VeriExpression *cond, VeriScope *scope, unsigned context)
     if (!cond) return;
     const unsigned errors = MessagePrinter::ErrorCount();
     Expr(cond, scope, context);
-    if (MessagePrinter::ErrorCount() == errors) delete VeriItemChecks::ConditionTypeOf(cond);
+    if (MessagePrinter::ErrorCount() != errors) return;
+    // As for an if: a fixed-size array or an unpacked struct or union has no truth value to
+    // test, nor a count to repeat.
+    VeriTypeInfo *type = VeriItemChecks::ConditionTypeOf(cond);
+    if (MessagePrinter::ErrorCount() == errors && VeriCheck::IsUnpackedCondition(type) && !type->IsDynamicArray() &&
+        !type->IsAssociativeArray() && !type->IsQueue())
+        cond->Error("illegal context for %s", "unpacked expression");
+    delete type;
 }
 
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context)
@@ -403,6 +411,12 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
 
 // ---- Inline constraints of randomize ----
 
+namespace {
+unsigned s_inline_names_known = 0;
+} // namespace
+
+unsigned InlineConstraintNamesKnown() { return s_inline_names_known; }
+
 void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope)
 {
     if (!called || !with_scope) return;
@@ -436,7 +450,10 @@ void ResolveInlineConstraints(const VeriName *called, const Array *id_list, cons
     } else {
         delete names;
     }
+    const unsigned saved_known = s_inline_names_known;
+    s_inline_names_known = id_list && id_list->Size() ? 0 : 1;
     Exprs(constraints, with_scope, 40);
+    s_inline_names_known = saved_known;
     VeriItemChecks::ConstraintItems(constraints);
     // The link is only for the look-ups: the class may be analysed again later.
     if (class_scope) {

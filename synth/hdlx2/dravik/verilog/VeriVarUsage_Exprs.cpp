@@ -452,6 +452,15 @@ void VeriSystemFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kin
         VeriVarUsage::Expr(first, context, context ? VAR_USAGE_BLOCKING_WRITE : VAR_USAGE_CONCURRENT_WRITE);
 }
 
+// An array method with a with clause: the method call reads its array, the with expression
+// what it names besides the iterators.
+void VeriWithExpr::VarUsage(VeriVarUsageContext *context, unsigned kind)
+{
+    if (kind == VAR_USAGE_NONE) return;
+    VeriVarUsage::Expr(_left, context, kind);
+    VeriVarUsage::Expr(_with_expr, context, kind);
+}
+
 void VeriEventExpression::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;

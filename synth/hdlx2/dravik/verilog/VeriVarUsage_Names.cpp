@@ -711,6 +711,12 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A let stands for its expression where it is named; no path reaches into it.
     if (member && member->IsLetId() && !scope_name)
         VeriVarUsageState::Error(this, "illegal hierarchical reference to 'let' declaration '%s'", member->Name());
+    // A member of a virtual interface is found through the interface when resolution left
+    // it to elaboration: it is read through the handle as one bound at analysis is.
+    if (prefix_id && !suffix && member && prefix_id->IsVirtualInterface() && !prefix_id->IsParam() &&
+        !member->IsSecondaryFlag22() && OutsideProcedural(context, kind))
+        VeriVarUsageState::Error(this, "virtual interface variable '%s' cannot be used outside procedural blocks",
+                                 prefix_id->Name());
     if (!prefix_id || !suffix) return;
     // A function reached through a handle or scope is called, not assigned ('h.f = 1'); its
     // own body may set its return value.
