@@ -1365,11 +1365,17 @@ void veri_lex::SyntaxErrorHook(const char *parser_message)
         Strings::free(shown);
         shown = longer;
     }
+    // A full parser stack stops the parse at a token that may stand where it belongs: it is
+    // named as the place the nesting passed the stack's limit, and the guesses below
+    // (attribute, keyword, macro) would only mislead.
+    if (parser_message && !strcmp(parser_message, "memory exhausted")) {
+        ReportAt(MESSAGE_ERROR, at, "stack overflow on recursion of '%s'; limit of %d was exceeded", shown,
+                 veri_yacc::kStackLimit);
+        Strings::free(shown);
+        return;
+    }
     ReportAt(MESSAGE_ERROR, at, "syntax error near '%s'", shown);
     Strings::free(shown);
-    // A full parser stack stops the parse at a token that may stand where it belongs: the
-    // guesses below (attribute, keyword, macro) would only mislead.
-    if (parser_message && !strcmp(parser_message, "memory exhausted")) return;
     unsigned mode = veri_file::GetAnalysisMode();
     if (mode == 1 && !strcmp(token, "(*")) {
         ReportAt(MESSAGE_ERROR, at, "previous syntax error may be due to incorrect attribute placement");
