@@ -1949,7 +1949,7 @@ struct KeywordSlots {
 constexpr KeywordSlots kKeywordSlots;
 
 // The keyword entry of the word of length characters and that hash; null for an identifier.
-const KeywordToken *FindKeyword(const char *text, unsigned length, unsigned hash)
+[[gnu::always_inline]] inline const KeywordToken *FindKeyword(const char *text, unsigned length, unsigned hash)
 {
     for (unsigned slot = KeywordSlot(hash);; slot = (slot + 1) & kKeywordSlotMask) {
         const unsigned entry = kKeywordSlots.entry[slot];
