@@ -1032,10 +1032,11 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
     }
 }
 
-// Nesting that fills the parser's stack is one syntax error at the token where the stack
-// ran out, without the guesses that explain a misplaced token (a keyword "used in incorrect
-// context") and without a crash while the partial trees are thrown away.
-TEST_F(Hdlx2Conformance, FullParserStackIsOneSyntaxErrorAtItsToken)
+// Nesting that fills the parser's stack is one stack-overflow error naming its limit at the
+// token where the stack ran out, not a syntax error, without the guesses that explain a
+// misplaced token (a keyword "used in incorrect context") and without a crash while the
+// partial trees are thrown away.
+TEST_F(Hdlx2Conformance, FullParserStackIsOneStackOverflowAtItsToken)
 {
     auto repeat = [](const std::string &piece, int n) {
         std::string text;
@@ -1050,16 +1051,16 @@ TEST_F(Hdlx2Conformance, FullParserStackIsOneSyntaxErrorAtItsToken)
     const Case cases[] = {
         {"16000 conditionals nested in then-branches",
          "module m; integer a;\ninitial " + repeat("if (a == 0) ", 16000) + "a = 1;\nendmodule\n",
-         "syntax error near 'a' (VERI-1137)"},
+         "stack overflow on recursion of 'a'; limit of 100000 was exceeded (VERI-1244)"},
         {"50000 nested begin-end blocks",
          "module m; integer a;\ninitial " + repeat("begin ", 50000) + "a = 1;" + repeat(" end", 50000) + "\nendmodule\n",
-         "syntax error near 'begin' (VERI-1137)"},
+         "stack overflow on recursion of 'begin'; limit of 100000 was exceeded (VERI-1244)"},
         {"30000 conditions nested in else-branches",
          "module m; integer a, w;\ninitial w = " + repeat("a ? 1 : ", 30000) + "0;\nendmodule\n",
-         "syntax error near ':' (VERI-1137)"},
+         "stack overflow on recursion of ':'; limit of 100000 was exceeded (VERI-1244)"},
         {"30000 nested fork-join blocks",
          "module m; integer a;\ninitial " + repeat("fork ", 30000) + "a = 1;" + repeat(" join", 30000) + "\nendmodule\n",
-         "syntax error near 'fork' (VERI-1137)"},
+         "stack overflow on recursion of 'fork'; limit of 100000 was exceeded (VERI-1244)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -64,6 +64,53 @@ TEST_F(ExtremeInputs, LongNameChainsOnASmallStack)
     }
 }
 
+// Right-nested conditionals and nested parentheses as deep as the parser's stack of 100,000
+// entries takes (a ?: link holds five, a parenthesis one) analyse and elaborate on a 1 MB
+// stack; a little deeper they are one stack-overflow error that names the limit, at analysis
+// and before either elaboration, not a syntax error. (Static elaboration walks the deep
+// conditional's tree recursively, which the sanitizers' frames fill before 19,000 levels.)
+TEST_F(ExtremeInputs, NestingUpToTheParserStackOnASmallStack)
+{
+    const auto conditionals = [](unsigned n) {
+        std::string chain;
+        for (unsigned i = 0; i < n; i++) chain += "c[" + std::to_string(i % 8) + "] ? 8'd" + std::to_string(i % 256) + " : ";
+        return "module top(input [7:0] c, output [7:0] y);\nassign y = " + chain + "8'd0;\nendmodule\n";
+    };
+    const auto parentheses = [](unsigned n) {
+        return "module top(input [7:0] a, output [7:0] y);\nassign y = " + Repeat(n, "(") + "a" + Repeat(n, ")") +
+               ";\nendmodule\n";
+    };
+    const std::string analysis, static_elaboration = "--elaborate-static --top top",
+                                rtl_elaboration = "--elaborate --top top -o net.v";
+    struct Case {
+        const char *name;
+        std::string source;
+        bool past;  // past the parser's stack
+        std::vector<std::string> runs;
+    } const cases[] = {
+        {"conditionals", conditionals(19000), false, {analysis, rtl_elaboration}},
+        {"conditionals_past", conditionals(20000), true, {analysis, static_elaboration, rtl_elaboration}},
+        {"parentheses", parentheses(30000), false, {analysis, static_elaboration, rtl_elaboration}},
+        {"parentheses_past", parentheses(100000), true, {analysis, static_elaboration, rtl_elaboration}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = Write(std::string(c.name) + ".v", c.source);
+        for (const std::string &options : c.runs) {
+            SCOPED_TRACE(std::string(c.name) + " " + options);
+            const ToolRun run = RunShell("cd '" + dir + "' && ulimit -s 1024; '" + ToolPath() + "' " + options + " '" + path + "'");
+            const std::string all = run.out + run.err;
+            const std::string shown = all.size() > 2000 ? all.substr(all.size() - 2000) : all;
+            EXPECT_EQ(run.status, c.past ? 1 : 0) << shown;
+            EXPECT_EQ(CountOf(all, "; limit of 100000 was exceeded (VERI-1244)"), c.past ? 1u : 0u) << shown;
+            EXPECT_EQ(CountOf(all, "syntax error"), 0u) << shown;
+            if (!c.past) {
+                EXPECT_EQ(CountOf(all, "ERROR"), 0u) << shown;
+            }
+            EXPECT_EQ(CountOf(all, "Sanitizer"), 0u) << shown;
+        }
+    }
+}
+
 // Broken text whose recovered tree the checks after the syntax error still walk.
 TEST_F(ExtremeInputs, RecoveredTreesAreCheckedSafely)
 {

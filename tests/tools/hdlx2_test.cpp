@@ -106,16 +106,16 @@ TEST(Hdlx2Tool, ExitStatusFollowsTheReportedErrors)
     }
 }
 
-// Nesting deeper than the parser's stack ends the file's parse with a syntax error at the
-// token where the stack ran out (file and line), exit status 1 and no crash; the same
-// nesting a little shallower analyses.
-TEST(Hdlx2Tool, NestingPastTheParserStackIsASyntaxError)
+// Nesting deeper than the parser's stack ends the file's parse with a stack-overflow error
+// naming the limit at the token where the stack ran out (file and line), exit status 1 and no
+// crash; the same nesting a little shallower analyses.
+TEST(Hdlx2Tool, NestingPastTheParserStackIsAStackOverflow)
 {
     struct Case {
         unsigned levels;
         const char *error;  // null: analyses cleanly
     };
-    for (const Case &c : {Case{9000, nullptr}, Case{60000, "(24997): ERROR: syntax error near 'begin' (VERI-1137)"}}) {
+    for (const Case &c : {Case{9000, nullptr}, Case{60000, "(24997): ERROR: stack overflow on recursion of 'begin'; limit of 100000 was exceeded (VERI-1244)"}}) {
         SCOPED_TRACE(c.levels);
         const std::string path = TempPath("deep");
         std::string text = "module m;\ninitial\n";

@@ -290,21 +290,48 @@ TEST_F(Parser, SourceTextsParse)
     }
 }
 
-// Nesting past the parser's stack ends the parse; the scanner reports it as a syntax error at
-// the token where the stack ran out.
-TEST_F(Parser, NestingPastTheStackLimitExhaustsMemory)
+// Nesting past the parser's stack ends the parse with one error at the token where the stack
+// ran out, naming the stack's limit; one level of each construct takes a few entries, so the
+// same nesting somewhat shallower parses without a message.
+TEST_F(Parser, NestingPastTheStackLimitIsOneStackOverflow)
 {
-    std::string text(100000, '(');
-    text += "1";
-    text += std::string(100000, ')');
-    Outcome outcome = ParseExpression(text, VERILOG_2K);
-    EXPECT_EQ(outcome.result, 2);
-    EXPECT_EQ(outcome.ErrorText(), "syntax error near '('");
-    // Well below the limit the same nesting parses.
-    std::string shallow = std::string(3000, '(') + "1" + std::string(3000, ')');
-    Outcome fine = ParseExpression(shallow, VERILOG_2K);
-    EXPECT_EQ(fine.result, 0);
-    EXPECT_EQ(fine.ErrorText(), "");
+    const auto repeat = [](const std::string &text, unsigned n) {
+        std::string all;
+        for (unsigned i = 0; i < n; ++i) all += text;
+        return all;
+    };
+    const struct Row {
+        const char *what;
+        int kind;  // the fragment's start token: 0 an expression, 2 a statement
+        std::string open, middle, close;
+        unsigned fits, past;
+        const char *near;
+    } rows[] = {
+        {"parentheses", 0, "(", "1", ")", 99000, 100000, "("},
+        {"conditional chain", 0, "c ? 1 : ", "0", "", 19000, 20000, "1"},
+        {"concatenations", 0, "{", "a", "}", 99000, 100000, "{"},
+        {"blocks", 2, "begin ", "x = 1;", " end", 20000, 25000, "begin"},
+    };
+    for (const Row &row : rows) {
+        for (unsigned depth : {row.fits, row.past}) {
+            const std::string text = repeat(row.open, depth) + row.middle + repeat(row.close, depth);
+            Outcome outcome =
+                ParseOpened(SYSTEM_VERILOG, [&] { return veri_lex::OpenText(text.c_str(), 0, row.kind); });
+            if (depth == row.fits) {
+                EXPECT_EQ(outcome.result, 0) << row.what;
+                EXPECT_EQ(outcome.ErrorText(), "") << row.what;
+            } else {
+                EXPECT_EQ(outcome.result, 2) << row.what;
+                EXPECT_EQ(outcome.ErrorText(), std::string("stack overflow on recursion of '") + row.near +
+                                                   "'; limit of 100000 was exceeded")
+                    << row.what;
+                EXPECT_EQ(std::count_if(outcome.messages.begin(), outcome.messages.end(),
+                                        [](const std::string &m) { return m.rfind("E VERI-1244 ", 0) == 0; }),
+                          1)
+                    << row.what;
+            }
+        }
+    }
 }
 
 TEST_F(Parser, SyntaxErrorsAndRecovery)

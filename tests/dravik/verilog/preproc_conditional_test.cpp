@@ -160,6 +160,45 @@ TEST(PreprocConditional, NameMissingAtEndOfFile)
     }
 }
 
+TEST(PreprocConditional, DirectiveWhereTheNameIsLookedFor)
+{
+    // The name may stand on a later line, but a directive met first means the name is missing:
+    // one error naming the directive that lacks it, and the directive met acts as one (an
+    // `endif closes the conditional, an `else opens its branch). A macro's text may still
+    // give the name, and a skipped `ifdef or a taken branch's `elsif does not read its name.
+    struct Case {
+        const char *defines;
+        const char *text;
+        const char *tokens;
+        const char *directive;  // the one whose name is missing, "" for no error
+    };
+    const Case cases[] = {
+        {"", "`ifdef\n`endif a", "a", "ifdef"},
+        {"", "`ifndef\n`endif a", "a", "ifndef"},
+        {"", "`ifdef\n`else a `endif b", "a b", "ifdef"},
+        {"", "`ifndef\n`else a `endif b", "b", "ifndef"},
+        {"", "`ifdef A a `elsif\n`else b `endif c", "b c", "elsif"},
+        {"", "`ifdef A a `elsif\n`endif b", "b", "elsif"},
+        {"`define B\n", "`ifdef A a `elsif\n`elsif B b `endif c", "b c", "elsif"},
+        {"`define B\n", "`ifdef\n`elsif B b `endif c", "b c", "ifdef"},
+        {"", "`ifdef A `else `undef\n`endif a", "a", "undef"},
+        {"", "`ifdef\n`ifdef A a `endif b `endif c", "c", "ifdef"},
+        {"`define N A\n`define A\n", "`ifdef\n`N a `endif", "a", ""},
+        {"", "`ifdef A `ifdef\n`endif a `endif b", "b", ""},
+        {"`define A\n", "`ifdef A a `elsif\n`endif b", "a b", ""},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(std::string(c.defines) + c.text, V2K);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.defines << c.text;
+        std::vector<std::string> expected;
+        if (*c.directive)
+            expected.push_back(std::string("E VERI-1055 incorrect use of predefined macro '") + c.directive +
+                               "'; expected '<macro_name>'");
+        EXPECT_EQ(MessagesWith(result, "E "), expected) << c.defines << c.text << "\n" << result.Messages();
+    }
+}
+
 TEST(PreprocConditional, CallbackEvents)
 {
     ResetReader();

@@ -1073,6 +1073,55 @@ TEST_F(PrintTest, EveryBeginKeywordsVersionPrintsAsWritten)
     }
 }
 
+// A name spelled as a keyword prints escaped exactly where the scanner, reading the print
+// back under the unit's begin_keywords version and mode, takes the word as a keyword: plain
+// where the version leaves it a name (config under 1364-2001-noconfig), escaped where the
+// scanner reserves it though the modes' reserved words leave it out (uwire under its setting,
+// the AMS words string and cross). Each print reads back to the same names and prints alike.
+TEST_F(PrintTest, KeywordWordsAreEscapedWhereTheScannerReservesThem)
+{
+    struct Case {
+        const char *version;  // "" for no begin_keywords
+        unsigned mode;
+        unsigned uwire_keyword;  // veri_uwire_is_keyword_under_verilog_2k
+        const char *names;       // declared as wires, "\\" marking the escaped ones
+        std::vector<const char *> plain, escaped;
+    };
+    const Case cases[] = {
+        {"1364-2001-noconfig", SYSTEM_VERILOG, 0, "config, endconfig, library, cell, design, x",
+         {"config", "endconfig", "library", "cell", "design"}, {}},
+        {"1364-2001", SYSTEM_VERILOG, 0, "uwire, logic, \\config , \\cell ", {"uwire", "logic"}, {"config", "cell"}},
+        {"1364-2005", SYSTEM_VERILOG, 1, "logic, \\uwire ", {"logic"}, {"uwire"}},
+        {"1364-2001", VERILOG_2K, 1, "\\uwire , x", {}, {"uwire"}},
+        {"1364-2005", VERILOG_2K, 0, "uwire, x", {"uwire"}, {}},
+        {"1800-2005", SYSTEM_VERILOG, 0, "checker, nettype, \\logic , \\uwire ", {"checker", "nettype"}, {"logic", "uwire"}},
+        {"1800-2009", SYSTEM_VERILOG, 0, "nettype, \\checker ", {"nettype"}, {"checker"}},
+        {"1800-2012", SYSTEM_VERILOG_2009, 0, "\\checker , \\nettype ", {}, {"checker", "nettype"}},
+        {"VAMS-2.3", VERILOG_AMS, 0, "logic, \\string , \\cross , \\absdelta ", {"logic"}, {"string", "cross", "absdelta"}},
+        {"", VERILOG_AMS, 0, "\\string , \\cross , \\uwire , x", {}, {"string", "cross", "uwire"}},
+        {"", VERILOG_2K, 1, "\\uwire , x", {}, {"uwire"}},
+        {"", VERILOG_2K, 0, "uwire, x", {"uwire"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.names + (c.uwire_keyword ? ", uwire a keyword" : ""));
+        RuntimeVariables::SetInt("veri_uwire_is_keyword_under_verilog_2k", c.uwire_keyword);
+        const std::string version = *c.version ? std::string("`begin_keywords \"") + c.version + "\"\n" : "";
+        const std::string source = version + "module a ;\nwire " + c.names + " ;\nendmodule\n" + (*c.version ? "`end_keywords\n" : "");
+        const char *file = c.mode == VERILOG_AMS ? "kw.vams" : c.mode == VERILOG_2K ? "kw.v" : "kw.sv";
+        Printed first = AnalyzeAndPrint(source, c.mode, file);
+        ASSERT_TRUE(first.ok) << first.errors << source;
+        for (const char *word : c.plain) {
+            EXPECT_EQ(first.text.find(std::string("\\") + word + " "), std::string::npos) << word << "\n" << first.text;
+            EXPECT_NE(first.text.find(std::string(" ") + word + ","), std::string::npos) << word << "\n" << first.text;
+        }
+        for (const char *word : c.escaped)
+            EXPECT_NE(first.text.find(std::string("\\") + word + " "), std::string::npos) << word << "\n" << first.text;
+        Printed again = AnalyzeAndPrint(first.text, c.mode, std::string("p1_") + file);
+        EXPECT_TRUE(again.ok) << again.errors << first.text;
+        EXPECT_EQ(again.text, first.text);
+    }
+}
+
 // ---- Decisions ----
 
 TEST_F(PrintTest, LabelledGenerateBlockPrintsItsLabelOnce)

@@ -61,6 +61,13 @@ namespace {
 // that of the innermost begin_keywords version the unit was read under, else the unit's own
 // mode (VERILOG_KEEP_MODE).
 unsigned s_name_mode = VERILOG_KEEP_MODE;
+// While a unit prints: the begin_keywords versions it prints under (0: none) and its mode. A
+// word of the scanner's keyword table is escaped exactly where the scanner, reading the print
+// back, would take it as a keyword (the reserved-word table of the modes leaves out words that
+// only the scanner's sets hold, as uwire under its setting and the AMS words of a later edition).
+bool s_name_by_scanner = false;
+unsigned s_name_versions = 0;
+unsigned s_name_unit_mode = VERILOG_KEEP_MODE;
 
 // Escaping looks at the reader's mode: the names' mode in force while one name is written.
 class NameModeScope {
@@ -85,6 +92,20 @@ private:
 void WriteName(std::ostream &f, const char *name)
 {
     if (!name || !*name) return;
+    const char first = name[0];
+    if (s_name_by_scanner && ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_') &&
+        !strchr(name, ' ')) {
+        // A keyword's word is legal as it stands but for the keyword sets that reserve it.
+        const int keyword = veri_lex::KeywordUnderVersions(name, s_name_versions, s_name_unit_mode);
+        if (keyword > 0) {
+            f << '\\' << name << ' ';
+            return;
+        }
+        if (!keyword) {
+            f << name;
+            return;
+        }
+    }
     NameModeScope mode;
     // Most names are legal as they stand: no copy for them.
     if (!strchr(name, ' ') && !VeriNode::NeedsEscaping(name)) {
@@ -1043,10 +1064,17 @@ void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level,
         Newline(f);
     }
     // Names print escaped only where the directive's keywords would take them.
-    const unsigned outer_name_mode = s_name_mode;
+    const unsigned outer_name_mode = s_name_mode, outer_versions = s_name_versions, outer_unit_mode = s_name_unit_mode;
+    const bool outer_by_scanner = s_name_by_scanner;
     s_name_mode = veri_lex::KeywordsVersionMode(innermost);
+    s_name_by_scanner = true;
+    s_name_versions = versions;
+    s_name_unit_mode = unit->GetAnalysisMode();
     Node(f, unit, level);
     s_name_mode = outer_name_mode;
+    s_name_by_scanner = outer_by_scanner;
+    s_name_versions = outer_versions;
+    s_name_unit_mode = outer_unit_mode;
     for (; depth; depth--) {
         f << "`end_keywords";
         Newline(f);

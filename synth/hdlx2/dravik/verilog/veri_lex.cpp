@@ -1316,14 +1316,6 @@ LineFileWord veri_lex::LastBeginKeywordsLocation()
     return (s_keyword_locations && s_keyword_locations->Size()) ? (LineFileWord)s_keyword_locations->GetLast() : 0;
 }
 
-unsigned veri_lex::UwireIsKeyword()
-{
-    unsigned set = CurrentKeywordSet();
-    if ((set == 2 || set == 512) && RuntimeVariables::GetInt("veri_uwire_is_keyword_under_verilog_2k")) return 1;
-    unsigned bit = set == 64 ? 0x40u : 0x4u;
-    return (s_keyword_flags & bit) ? 1 : 0;
-}
-
 // The class declarations the parser has open: "extends" in a class header finds at least one.
 int veri_lex::OpenClassCount() { return (int)veri_yacc::GetClassDepth(); }
 
@@ -1365,11 +1357,17 @@ void veri_lex::SyntaxErrorHook(const char *parser_message)
         Strings::free(shown);
         shown = longer;
     }
+    // A full parser stack stops the parse at a token that may stand where it belongs: it is
+    // named as the place the nesting passed the stack's limit, and the guesses below
+    // (attribute, keyword, macro) would only mislead.
+    if (parser_message && !strcmp(parser_message, "memory exhausted")) {
+        ReportAt(MESSAGE_ERROR, at, "stack overflow on recursion of '%s'; limit of %d was exceeded", shown,
+                 veri_yacc::kStackLimit);
+        Strings::free(shown);
+        return;
+    }
     ReportAt(MESSAGE_ERROR, at, "syntax error near '%s'", shown);
     Strings::free(shown);
-    // A full parser stack stops the parse at a token that may stand where it belongs: the
-    // guesses below (attribute, keyword, macro) would only mislead.
-    if (parser_message && !strcmp(parser_message, "memory exhausted")) return;
     unsigned mode = veri_file::GetAnalysisMode();
     if (mode == 1 && !strcmp(token, "(*")) {
         ReportAt(MESSAGE_ERROR, at, "previous syntax error may be due to incorrect attribute placement");
@@ -1951,7 +1949,7 @@ struct KeywordSlots {
 constexpr KeywordSlots kKeywordSlots;
 
 // The keyword entry of the word of length characters and that hash; null for an identifier.
-const KeywordToken *FindKeyword(const char *text, unsigned length, unsigned hash)
+[[gnu::always_inline]] inline const KeywordToken *FindKeyword(const char *text, unsigned length, unsigned hash)
 {
     for (unsigned slot = KeywordSlot(hash);; slot = (slot + 1) & kKeywordSlotMask) {
         const unsigned entry = kKeywordSlots.entry[slot];
@@ -1959,6 +1957,33 @@ const KeywordToken *FindKeyword(const char *text, unsigned length, unsigned hash
         const KeywordToken &k = kKeywordTokens[entry - 1];
         if (kKeywordSlots.hash[slot] == hash && k.length == length && !memcmp(k.word, text, length)) return &k;
     }
+}
+
+// Whether a keyword's word is a keyword under the keyword flags and the set they come from
+// (under the AMS set the words of both groups test its bit, and uwire under the 1364-2001
+// sets follows its setting), without the actions' side effects.
+unsigned IsReservedUnder(const KeywordToken &k, unsigned flags, unsigned set)
+{
+    const unsigned mode_bit = set == 64 ? 0x40u : 0x4u;
+    switch (k.action) {
+    case KW_PLAIN:
+    case KW_PARAMSET:
+    case KW_ENDPARAMSET: return !k.editions || (flags & k.editions);
+    case KW_UNIT:
+    case KW_EDGE:
+    case KW_TABLE: return 1;
+    case KW_CONFIG_WORD:
+    case KW_CONFIG:
+    case KW_ENDCONFIG:
+    case KW_INCLUDE:
+    case KW_LIBRARY: return (flags & 0x202) == 0x2;
+    case KW_MODE_WORD: return (flags & mode_bit) != 0;
+    case KW_EXTENDS: return (flags & 0x4) != 0;
+    case KW_UWIRE:
+        return ((set == 2 || set == 512) && RuntimeVariables::GetInt("veri_uwire_is_keyword_under_verilog_2k")) ||
+               (flags & mode_bit);
+    }
+    return 0;
 }
 
 // The token of a keyword's word under the keyword set in force (with the action's side
@@ -1972,7 +1997,8 @@ int KeywordTokenInForce(const KeywordToken &k)
     case KW_EDGE: veri_lex::PushState(VERI_SC_EDGE_DESCRIPTORS); return k.token;
     case KW_TABLE: veri_lex::PushState(VERI_SC_UDP_TABLE); return k.token;
     case KW_CONFIG_WORD: return veri_lex::ConfigWordsAreKeywords() ? k.token : 0;
-    case KW_MODE_WORD: return flags & (veri_lex::CurrentKeywordSet() == 64 ? 0x40u : 0x4u) ? k.token : 0;
+    case KW_MODE_WORD:
+    case KW_UWIRE: return IsReservedUnder(k, flags, veri_lex::CurrentKeywordSet()) ? k.token : 0;
     case KW_PARAMSET:
     case KW_ENDPARAMSET:
         s_paramset = k.action == KW_PARAMSET ? 1 : 0;
@@ -1997,7 +2023,6 @@ int KeywordTokenInForce(const KeywordToken &k)
         if (!(flags & 0x4)) return 0;
         if (veri_lex::OpenClassCount() <= 0) veri_lex::BeginKeywords(128, 0);
         return k.token;
-    case KW_UWIRE: return veri_lex::UwireIsKeyword() ? k.token : 0;
     }
     return 0;
 }
@@ -2021,6 +2046,35 @@ int veri_lex::WordOfHash(unsigned hash)
         if (!k->editions || (s_keyword_flags & k->editions)) return k->token;
     }
     return IdentifierOfLength(length, 1, hash);
+}
+
+int veri_lex::KeywordUnderVersions(const char *word, unsigned versions, unsigned mode)
+{
+    if (!word) return -1;
+    const unsigned length = (unsigned)Strings::len(word);
+    const KeywordToken *k = FindKeyword(word, length, StringKeyHash(word, length));
+    if (!k) return -1;
+    // The innermost version's set, and the one around it (which the AMS set extends); the
+    // mode's own set where there is none.
+    unsigned set = 0, enclosing = 0;
+    for (; versions; versions >>= 4) {
+        const unsigned code = versions & 0xf;
+        if (!code || code > sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0])) continue;
+        enclosing = set;
+        set = kKeywordVersions[code - 1].set;
+    }
+    unsigned mode_set = 0;
+    for (const auto &version : kKeywordVersions)
+        if (version.mode == mode) {
+            mode_set = version.set;
+            break;
+        }
+    if (!set) set = mode_set;
+    if (!set) return -1;
+    if (!enclosing) enclosing = mode_set;
+    const unsigned flags =
+        set == 64 ? (enclosing == 64 ? 0x02 : KeywordSetFlags(enclosing)) | 0x40 : KeywordSetFlags(set);
+    return IsReservedUnder(*k, flags, set) ? 1 : 0;
 }
 
 // ==== Common tokens without the matcher ====

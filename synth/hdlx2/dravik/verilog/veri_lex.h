@@ -200,6 +200,10 @@ public:
     static unsigned KeywordSetOfVersion(const char *version);
     // The code of a begin_keywords version text (as BeginKeywordsVersions packs), 0 for an unknown one.
     static unsigned KeywordsCodeOfVersion(const char *version);
+    // Whether the scanner reads the word as a keyword under the begin_keywords versions (codes
+    // packed as BeginKeywordsVersions packs them; 0 for none) in a text of the analysis mode:
+    // 1 a keyword, 0 a name, -1 for a word that is a name under every set (or an unknown mode).
+    static int KeywordUnderVersions(const char *word, unsigned versions, unsigned mode);
 
     // ---- Syntax errors, comments and pragma attributes (veri_lex.cpp) ----
     static void SyntaxErrorHook(const char *parser_message);
@@ -256,7 +260,6 @@ public:
     static int TextStarter(int token);
     static int BracketBeforeBlanks();
     static unsigned AttributeOpener();
-    static unsigned UwireIsKeyword();
     static int OpenClassCount();
     static void ClearPushedBack();
     // The preprocessor's entry for a grave accent and a name.

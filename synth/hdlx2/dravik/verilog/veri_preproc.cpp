@@ -99,6 +99,12 @@ unsigned IsIdChar(char c)
 }
 unsigned IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 unsigned IsSpace(char c) { return IsBlank(c) || c == '\n'; }
+// The states that read the name after `ifdef, `ifndef, `elsif (active or skipped) and `undef.
+unsigned IsNameState(int state)
+{
+    return state == VERI_SC_IFDEF_NAME || state == VERI_SC_IFNDEF_NAME || state == VERI_SC_ELSIF_NAME ||
+           state == VERI_SC_SKIPPED_ELSIF_NAME || state == VERI_SC_UNDEF_NAME;
+}
 
 // The text from start up to end, as a new string.
 char *CopyRange(const char *start, const char *end)
@@ -1441,6 +1447,16 @@ void veri_preproc::MacroUse(const char *text)
     if (name[0] == '\\') memmove(name, name + 1, n);
     LineFileWord here = Here();
     int state = veri_lex::CurrentState();
+    if (text[0] == '`' && IsIdChar(text[1]) && IsNameState(state) &&
+        (veri_file::IsPredefinedMacro(name) || Strings::equal(name, "elsif"))) {
+        // A directive (a predefined name, or `elsif, which the table leaves out) where the name
+        // of `ifdef, `ifndef, `elsif or `undef is looked for (on a later line): the name is
+        // missing, and the directive is read again as one (`ifdef<newline>`endif closes the
+        // conditional it opens).
+        Strings::free(name);
+        ConditionalNameOther(text);
+        return;
+    }
     if (state == VERI_SC_MACRO_QUOTED_TEXT && Strings::equal(name, "__LINE__")) {
         // Inside a `" string the line number of the use becomes text of the string.
         PushLineNumber();

@@ -61,6 +61,9 @@ public:
     static void StartParse(unsigned use_compilation_unit, const char *unit_name);
     static void EndParse();
     static void ResetToCompilationUnitScope(const char *unit_name);
+    // The entries the parser stack grows to: nesting deeper fills it ("memory exhausted"),
+    // reported as a stack overflow at the token read last.
+    static constexpr int kStackLimit = 100000;
 
     // ---- Scopes ----
     static VeriScope *GetPresentScope();

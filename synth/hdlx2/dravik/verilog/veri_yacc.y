@@ -69,7 +69,7 @@ void veri_yyerror(const char *message);
 /* The lookahead code, defined further down by the parser, is read by a destructor. */
 extern int veri_yychar;
 
-#define YYMAXDEPTH 100000
+#define YYMAXDEPTH veri_yacc::kStackLimit
 
 /* The parse loop is our own (veri_yacc_driver.cpp): it computes the locations of reduced
    symbols and of the shifted error token (VeriParserEngine::ComputeLocation) and reduces a
