@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Cell.h"
 #include "Instance.h"
+#include "Library.h"
 #include "Map.h"
 #include "Net.h"
 #include "Port.h"
@@ -154,6 +156,80 @@ TEST_F(DeepLogicTest, RemovalFromRootsKeepsExactlyTheConeOfTheOutputs)
         for (const std::string &name : kept) found += n->GetInst(name.c_str()) != nullptr;
         EXPECT_EQ(stages + 1, found) << stages;
         delete n;
+    }
+}
+
+// The removal from the roots keeps every source cell an instance reads and the gate that feeds
+// each, whatever the order in which the instance's inputs share their drivers (runs of one
+// source, sources taking turns, a wired net after a run of one of its drivers), and removes
+// the source no one reads with its gate; for a reader of a few connections and for one of
+// many (its other inputs on the input port).
+TEST_F(DeepLogicTest, RemovalFromRootsKeepsEverySourceOfAnInstance)
+{
+    struct Case {
+        const char *name;
+        // The sink's inputs in connection order: a source (A, B, C) and its output (0 or 1; 2
+        // of C), or W: the net that outputs 2 of A and B both drive.
+        std::vector<std::string> inputs;
+        const char *kept; // the sources kept
+    };
+    const Case cases[] = {
+        {"one source for every input", {"A0", "A1"}, "A"},
+        {"a third output of one source", {"C0", "C1", "C2"}, "C"},
+        {"sources taking turns", {"A0", "B0", "A1", "B1"}, "AB"},
+        {"a second source after a run", {"A0", "A1", "B0"}, "AB"},
+        {"three sources, the first again last", {"A0", "B0", "C0", "A1"}, "ABC"},
+        {"a wired net after a run of one driver", {"A0", "A1", "W"}, "AB"},
+    };
+    const unsigned rows = sizeof cases / sizeof cases[0];
+    for (unsigned run = 0; run < 2 * rows; run++) {
+        const Case &c = cases[run % rows];
+        const unsigned wide = run / rows;
+        Libset::Reset();
+        RuntimeVariables::SetInt("db_preserve_user_instances", 0);
+        Library *lib = Libset::Global()->AddLibrary(new Library("lib", 0));
+        Netlist *src = lib->AddCell(new Cell("src", 0))->AddNetlist(new Netlist("src", 0));
+        src->AddPort(new Port("i", DIR_IN, 0));
+        for (const char *out : {"o0", "o1", "o2"}) src->AddPort(new Port(out, DIR_OUT, 0));
+        Netlist *sink = lib->AddCell(new Cell("sink", 0))->AddNetlist(new Netlist("sink", 0));
+        for (unsigned k = 0; k < 12; k++) sink->AddPort(new Port(("i" + std::to_string(k)).c_str(), DIR_IN, 0));
+        sink->AddPort(new Port("o", DIR_OUT, 0));
+        Netlist *n = lib->AddCell(new Cell("top", 0))->AddNetlist(new Netlist("top", 0));
+        Net *x = n->AddNet(new Net("x", 0));
+        x->ConnectPort(n->AddPort(new Port("x", DIR_IN, 0)));
+        // Sources A to D, each fed by a gate of its own; D is read by no one.
+        std::map<std::string, Net *> outputs;
+        std::map<char, std::string> gates;
+        Net *wired = n->AddNet(new Net("w", 0));
+        for (char s : std::string("ABCD")) {
+            Instance *inst = n->AddInst(new Instance(std::string(1, s).c_str(), src, 0));
+            Net *fed = s == 'A' ? n->Inv(x, 0) : s == 'B' ? n->Buf(x, 0) : s == 'C' ? n->And(x, x, 0) : n->Xor(x, x, 0);
+            gates[s] = fed->Driver()->Name();
+            inst->Connect(src->GetPort("i"), fed);
+            for (unsigned k = 0; k < 3; k++) {
+                const std::string name = std::string(1, s) + std::to_string(k);
+                Net *out = k == 2 && (s == 'A' || s == 'B') ? wired : n->AddNet(new Net(name.c_str(), 0));
+                inst->Connect(src->GetPort(("o" + std::to_string(k)).c_str()), out);
+                outputs[name] = out;
+            }
+        }
+        outputs["W"] = wired;
+        Instance *reader = n->AddInst(new Instance("R", sink, 0));
+        for (unsigned k = 0; k < c.inputs.size(); k++)
+            reader->Connect(sink->GetPort(("i" + std::to_string(k)).c_str()), outputs.at(c.inputs[k]));
+        for (unsigned k = (unsigned)c.inputs.size(); wide && k < 12; k++)
+            reader->Connect(sink->GetPort(("i" + std::to_string(k)).c_str()), x);
+        Net *y = n->AddNet(new Net("y", 0));
+        y->ConnectPort(n->AddPort(new Port("y", DIR_OUT, 0)));
+        reader->Connect(sink->GetPort("o"), y);
+        n->RemoveDanglingLogic(1);
+        const std::string row = std::string(c.name) + (wide ? ", wide reader" : "");
+        EXPECT_NE(nullptr, n->GetInst("R")) << row;
+        for (char s : std::string("ABCD")) {
+            const bool kept = std::string(c.kept).find(s) != std::string::npos;
+            EXPECT_EQ(kept, n->GetInst(std::string(1, s).c_str()) != nullptr) << row << ": source " << s;
+            EXPECT_EQ(kept, n->GetInst(gates[s].c_str()) != nullptr) << row << ": gate of " << s;
+        }
     }
 }
 

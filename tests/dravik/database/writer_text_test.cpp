@@ -493,6 +493,38 @@ TEST_F(WriterTextTest, NetBusDeclaredOnceWhateverItsMembersOrder)
     }
 }
 
+// A net bus declared with power-up values has the init attribute whichever members hold a
+// value (the left bound first, x where none), also past an empty position, and none without.
+TEST_F(WriterTextTest, NetBusInitAttributeFromAnyMember)
+{
+    struct Case {
+        const char *values; // by position from the left bound: a value, - for none, _ for no member
+        const char *attribute;
+    } cases[] = {
+        {"1---", "(* init = 4'b1xxx *) wire [3:0]d;"}, {"---0", "(* init = 4'bxxx0 *) wire [3:0]d;"},
+        {"-1-0", "(* init = 4'bx1x0 *) wire [3:0]d;"}, {"_--1", "(* init = 4'bxxx1 *) wire [3:0]d;"},
+        {"----", "    wire [3:0]d;"},
+    };
+    unsigned n = 0;
+    for (const Case &c : cases) {
+        Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
+        NetBus *bus = top->AddNetBus(new NetBus("d", 3, 0, LineFile::Encode("a.v", 3)));
+        for (unsigned k = 0; k < 4; k++) {
+            if (c.values[k] == '_') {
+                bus->AddNet(nullptr);
+                continue;
+            }
+            Net *net = top->AddNet(new Net(("d" + std::to_string(3 - k)).c_str(), LineFile::Encode("a.v", 3)));
+            if (c.values[k] != '-') net->SetInitValue(c.values[k]);
+            bus->AddNet(net);
+        }
+        const std::string text = Write(top);
+        EXPECT_TRUE(Has(text, c.attribute)) << c.values << "\n" << text;
+        EXPECT_EQ(Has(text, "init ="), std::string(c.values).find_first_of("01") != std::string::npos)
+            << c.values << "\n" << text;
+    }
+}
+
 // Open nets are declared for the open bits of an instance only: an instance whose
 // references cover its view is passed over, a reference left by a port the view no longer
 // holds covers nothing, and a net keeps its name at its declaration and at each connection.

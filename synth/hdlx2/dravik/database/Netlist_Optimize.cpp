@@ -783,6 +783,9 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
 
 namespace {
 
+// The references from which an instance's inputs are looked at for drivers they share.
+constexpr unsigned kSharedDriverRefs = 8;
+
 // Drops the first walked entries of the fan-in walk's list; the index of the next one.
 [[gnu::noinline]] unsigned DropWalkedNets(Array *work, unsigned walked)
 {
@@ -827,12 +830,38 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
             DRAVIK_ASSERT(inst && "_the_inst");
             if (inst->PassMark() == stamp) return;
             inst->SetPassMark(stamp);
-            inst->GetPortRefs()->EachRef([&](const PortRef *in) {
-                if (in->IsOutput()) return;
+            // Marks an input net; the net to walk, null when it is marked already or of
+            // another netlist.
+            auto mark = [&](const PortRef *in) __attribute__((always_inline)) -> Net * {
+                if (in->IsOutput()) return nullptr;
                 Net *input = in->GetNet();
-                if (!input || input->PassMark() == stamp) return;
+                if (!input || input->PassMark() == stamp) return nullptr;
                 input->SetPassMark(stamp);
-                if (input->Owner() == this) work.InsertLast(input);
+                return input->Owner() == this ? input : nullptr;
+            };
+            const PortRefTable *refs = inst->GetPortRefs();
+            if (refs->Size() < kSharedDriverRefs) {
+                refs->EachRef([&](const PortRef *in) __attribute__((always_inline)) {
+                    if (Net *input = mark(in)) work.InsertLast(input);
+                });
+                return;
+            }
+            // The inputs of a wide instance are mostly the bits of buses that share their
+            // driver: an input whose one driver is marked, or is the one of the input taken
+            // last, is marked and not walked (its walk would take nothing). (A gate's few
+            // inputs mostly have drivers of their own: the look would only add to their walks.)
+            const Instance *last_driver = nullptr;
+            refs->EachRef([&](const PortRef *in) __attribute__((always_inline)) {
+                Net *input = mark(in);
+                if (!input) return;
+                if (input->NumOfDriverRefs() <= 1 && !input->IsRamNet()) {
+                    const PortRef *driver = input->DriverRef();
+                    if (!driver || driver->IsInput()) return;
+                    const Instance *driving = driver->GetInst();
+                    if (driving == last_driver || driving->PassMark() == stamp) return;
+                    last_driver = driving;
+                }
+                work.InsertLast(input);
             });
         };
         // A net lists its drivers before its loads (a RAM net keeps them in any order), so

@@ -1373,6 +1373,18 @@ void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
 
 namespace {
 
+// Whether a member of the bus has a power-up value (most have none; asked of every bus
+// declared: the loop takes its accessors in line).
+[[gnu::flatten]] unsigned AnyInitValue(const NetBus *bus)
+{
+    const unsigned positions = bus->NumOfPositions();
+    for (unsigned i = 0; i < positions; i++) {
+        const Net *net = bus->GetNetAt(i);
+        if (net && net->InitValue()) return 1;
+    }
+    return 0;
+}
+
 // Whether the members of the bus (in the order of members when given) connect, through the
 // instance's references, to the members of the net bus nb in bus order, all of them, none on
 // a port or driven by a constant; first is the first member's net. (Asked of nearly every
@@ -2205,7 +2217,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (Dialect() == 1) WriteAttributes(net);
         if (net->Bus()) {
             NetBus *bus = net->Bus();
-            WriteInitAttribute(bus->Size(), [bus](unsigned i) { return bus->GetNetAt(i); });
+            if (AnyInitValue(bus)) WriteInitAttribute(bus->Size(), [bus](unsigned i) { return bus->GetNetAt(i); });
         } else if (!net->IsWideNet() && net->InitValue()) {
             WriteInitAttribute(1, [net](unsigned) { return net; });
         }
