@@ -189,6 +189,13 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         return Write(name, "entity e is end;\narchitecture a of e is\n  signal s : bit;\nbegin\n  b : block\n    signal " +
                                declared + " : bit;\n  begin\n    s <= e.b.zz;\n  end block;\n  s <= e.s;\nend;\n");
     };
+    // A variable of a protected type assigned as a whole (GHDL 2.0 takes it; its type defines no
+    // assignment).
+    const std::string protected_assign = Write("protected_assign.vhd",
+        "package p is\n  type pt is protected procedure inc; end protected;\nend;\npackage body p is\n"
+        "  type pt is protected body procedure inc is begin end; end protected body;\nend;\nentity e is end;\n"
+        "architecture a of e is\nbegin\n  process\n    variable x, y : work.p.pt;\n  begin\n    x := y;\n    x.inc;\n"
+        "    wait;\n  end process;\nend;\n");
     const std::string through = ThroughEntity("through_entity.vhd", "zz");
     const std::string undeclared = ThroughEntity("through_entity_undeclared.vhd", "q");
     const struct {
@@ -215,6 +222,7 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         {"a decimal literal above 2**31-1 in VHDL-2008", big, "08", "2008", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-93", big, "93", "93", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2019", big, "", "2019", 0, ""},
+        {"a variable of a protected type assigned", protected_assign, "08", "2008", 1, "VHDL-1764 VHDL-1284"},
         {"divisors of the literal 0 (/ of integers and reals, mod, rem), a dividend of 0 passing", zero, "93", "93", 1,
          "VHDL-1020 VHDL-1020 VHDL-1020 VHDL-1020 VHDL-1284"},
     };
@@ -3809,6 +3817,191 @@ TEST_F(VhdlCorpusTest, AllocatorsOperandsPortsConversionsAndParametersOfTheWrong
          Process("", "    case v is when ('0', '1', '1', '0') => null; when (others => '1') => null; when others => null; end case;\n"),
          Process("", "    case v is when (\"0110\") => null; when \"1111\" => null; when others => null; end case;\n"),
          "vhd(12): ERROR: case choice must be a locally static expression (VHDL-1438)"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// Subprogram bodies whose formals are written otherwise than their declaration's, physical types
+// of real positions, file open information of the wrong types, attributes of access types,
+// aliases of labels, units as type marks, functions returning files, use clauses selecting from
+// an entity, unaffected in a process before VHDL-2008, <> in a subtype indication, impure
+// resolution functions and disconnection delays that are no times.
+TEST_F(VhdlCorpusTest, BodiesUnitsFilesAliasesAndSpecificationsOfTheWrongKindAreRefused)
+{
+    auto Package = [](const std::string &decls) { return "package p is\n" + decls + "end;\n"; };
+    // A package of subprogram declarations and the body that completes them.
+    auto Bodies = [](const std::string &decls, const std::string &bodies) {
+        return "package p is\n  constant k : integer := 1;\n" + decls + "end;\npackage body p is\n" + bodies + "end;\n";
+    };
+    auto Design = [](const std::string &decls, const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  signal s : bit_vector(1 downto 0);\n  signal c : boolean;\n" + decls +
+               "begin\n" + statements + "end;\n";
+    };
+    const std::string kResolved = "package r is\n  function res (a : bit_vector) return bit;\n  subtype rbit is res bit;\n"
+                                  "  constant d : time := 2 ns;\nend;\nuse work.r.all;\n";
+    const std::string kConform = "subprogram '%' does not conform with its declaration (VHDL-1413)";
+    auto Conform = [&](const char *name) {
+        std::string text = kConform;
+        return text.replace(text.find('%'), 1, name);
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"bodies whose formals omit or add a class, a mode or a default",
+         Bodies("  procedure f (x : integer);\n  function g (x : bit) return bit;\n  procedure h (x : integer := 1);\n",
+                "  procedure f (constant x : in integer) is begin end;\n"
+                "  function g (signal x : bit) return bit is begin return x; end;\n"
+                "  procedure h (x : integer) is begin end;\n"),
+         Bodies("  procedure f (x : integer);\n  function g (signal x : bit) return bit;\n"
+                "  procedure h (x : integer := K; y : out integer);\n",
+                "  procedure f (x : integer) is begin end;\n"
+                "  function g (signal x : bit) return bit is begin return x; end;\n"
+                "  procedure h (x : integer := work.p.k; y : out integer) is begin y := x; end;\n"),
+         "vhd(8): ERROR: " + Conform("f") + "\nvhd(9): ERROR: " + Conform("g") + "\nvhd(10): ERROR: " + Conform("h")},
+        {"a physical type of a real range and a unit of a real multiple",
+         Package("  type d is range 0.0 to 1.0e6 units x; end units;\n  type t is range 0 to 1000 units u; v = 1.5 u; end units;\n"),
+         Package("  type d is range 0 to 1E9 units x; y = 1000 x; z = 1E3 y; end units;\n  constant c : d := 1.5 y;\n"
+                 "  signal s : d := 3 x;\n"),
+         "vhd(2): ERROR: physical range should denote an integer type (VHDL-1183)\n"
+         "vhd(3): ERROR: expected a constant integer literal (VHDL-1072)"},
+        {"a file opened with an integer kind and a number for its name",
+         Package("  type ft is file of integer;\n  file f : ft open 3 is \"x\";\n  file g : ft open read_mode is 5;\n"),
+         Package("  type ft is file of integer;\n  constant n : string := \"x.bin\";\n  constant k : file_open_kind := write_mode;\n"
+                 "  file f : ft open k is n;\n  file g : ft open read_mode is \"y\" & \".bin\";\n"),
+         "vhd(3): ERROR: type error near '3'; expected type 'file_open_kind' (VHDL-1272)\n"
+         "vhd(4): ERROR: type error near '5'; expected type 'string' (VHDL-1272)"},
+        {"an attribute of an access type",
+         Package("  type ptr is access integer;\n  attribute at : ptr;\n"),
+         Package("  type ptr is access integer;\n  attribute at : integer;\n  type rec is record a : integer; end record;\n"
+                 "  attribute ct : rec;\n"),
+         "vhd(3): ERROR: attribute may not be of a file type, access type, or protected type (VHDL-1468)"},
+        {"an alias of a label",
+         Design("", "  l : process begin wait; end process;\n  b : block\n    alias x is l;\n  begin end block;\n"),
+         Design("", "  l : process begin wait; end process;\n  b : block\n    alias x is s;\n    alias y : bit is s(0);\n"
+                    "  begin end block;\n"),
+         "vhd(8): ERROR: target of alias declaration is not a legal object (VHDL-1396)"},
+        {"a physical unit as a type mark",
+         Package("  type d is range 0 to 100 units x; end units;\n  signal s : x;\n"),
+         Package("  type d is range 0 to 100 units x; end units;\n  signal s : d := 3 x;\n"),
+         "vhd(3): ERROR: 'x' is not a type (VHDL-1238)"},
+        {"functions returning a file, a protected object and, when pure, an access value",
+         Package("  type ft is file of integer;\n  type pt is access integer;\n"
+                 "  type pr is protected procedure inc; end protected;\n  function f return ft;\n  function g return pr;\n"
+                 "  function h return pt;\n") +
+             "package body p is\n  type pr is protected body procedure inc is begin end; end protected body;\nend;\n",
+         Package("  type ft is file of integer;\n  type pt is access integer;\n  impure function h return pt;\n"
+                 "  function g (x : integer) return integer;\n  procedure q (file x : ft);\n"),
+         "vhd(5): ERROR: return type of a function cannot be of a file type or protected type (VHDL-1722)\n"
+         "vhd(6): ERROR: return type of a function cannot be of a file type or protected type (VHDL-1722)\n"
+         "vhd(7): ERROR: return type of a pure function cannot be of access type (VHDL-1721)",
+         "08", "2008"},
+        {"use clauses selecting from an entity and from a constant",
+         "entity q is end;\npackage p is constant c : integer := 1; end;\nuse work.q.all;\nuse work.p.c.all;\nentity e is end;\n",
+         "entity q is end;\npackage p is constant c : integer := 1; end;\nuse work.p.c, work.q;\nentity e is end;\n",
+         "vhd(3): ERROR: prefix of 'all' in the use clause must be library or package identifier (VHDL-1467)\n"
+         "vhd(4): ERROR: prefix of 'all' in the use clause must be library or package identifier (VHDL-1467)"},
+        {"unaffected in a process and a procedure before VHDL-2008",
+         Design("  procedure q (signal x : out bit) is begin x <= unaffected; end;\n",
+                "  process begin s(0) <= unaffected; wait; end process;\n"),
+         Design("", "  s(0) <= '1' when c else unaffected;\n  process begin s(1) <= '0'; wait; end process;\n"),
+         "vhd(5): ERROR: 'unaffected' is not allowed in a sequential signal assignment statement (VHDL-1662)\n"
+         "vhd(7): ERROR: 'unaffected' is not allowed in a sequential signal assignment statement (VHDL-1662)"},
+        {"<> in the index constraint of a subtype and a signal",
+         Package("  subtype t is bit_vector(natural range <>);\n  signal s : bit_vector(natural range <>);\n"),
+         Package("  type t is array (natural range <>) of bit;\n  subtype s is t(natural range 0 to 3);\n  subtype u is t(0 to 1);\n") +
+             "entity e is port (x : in bit_vector); end;\n",
+         "vhd(2): ERROR: illegal use of <> in subtype indication (VHDL-1115)\n"
+         "vhd(3): ERROR: illegal use of <> in subtype indication (VHDL-1115)"},
+        {"an impure resolution function",
+         Package("  impure function res (a : bit_vector) return bit;\n  subtype rbit is res bit;\n"),
+         Package("  function res (a : bit_vector) return bit;\n  subtype rbit is res bit;\n"),
+         "vhd(3): ERROR: resolution function 'res' cannot be an impure function (VHDL-1733)"},
+        {"a disconnection after a number",
+         kResolved + Design("  signal g : rbit bus;\n  disconnect g : rbit after 1;\n", ""),
+         kResolved + Design("  signal g, h : rbit bus;\n  disconnect g : rbit after 1 ns;\n  disconnect h : rbit after d;\n", ""),
+         "vhd(12): ERROR: type error near '1'; expected type 'time' (VHDL-1272)"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// The attributes VHDL-2008 added of prefixes of the wrong kind, generic types given values,
+// binding indications naming formals their entity lacks, the implicit guard signal driven,
+// aggregates forced and released, protected types as ports and as parameters of other modes
+// than inout, and blocks, generates and instances in the statement part of an entity.
+TEST_F(VhdlCorpusTest, AttributesBindingsGuardsForcesAndEntityStatementsOfTheWrongKindAreRefused)
+{
+    auto Design = [](const std::string &decls, const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  signal s, t : bit;\n  signal v : bit_vector(3 downto 0);\n" + decls +
+               "begin\n" + statements + "end;\n";
+    };
+    const std::string kLeaf = "entity l is generic (n : integer := 1); port (x : in bit; y : out bit); end;\n"
+                              "architecture r of l is begin y <= x; end;\n";
+    const std::string kGeneric = "entity c is generic (type t); end;\narchitecture a of c is begin end;\n";
+    const std::string kProtected = "package p is\n  type pt is protected procedure inc; end protected;\n";
+    const std::string kProtectedBody =
+        "end;\npackage body p is\n  type pt is protected body procedure inc is begin end; end protected body;\n";
+    auto Bound = [&](const std::string &binding) {
+        return kLeaf + "entity e is end;\narchitecture a of e is\n  component l port (i : in bit; o : out bit); end component;\n"
+                       "  signal s, t : bit;\n  for u : l use entity work.l " + binding + ";\nbegin\n  u : l port map (s, t);\nend;\n";
+    };
+    const std::string kEntityStatement = "are not allowed inside an entity declaration statement (VHDL-1449)";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "08", *hdlx2_std = "2008";
+    } rows[] = {
+        {"'element of an integer and 'subtype of a type", Design("  signal i : integer;\n  signal w : i'element;\n"
+                                                               "  signal z : integer'subtype;\n", ""),
+         Design("  signal w : v'subtype;\n  signal z : v'element;\n  type mem is array (0 to 1) of bit_vector(7 downto 0);\n"
+                "  signal m : mem'element;\n", ""),
+         "vhd(6): ERROR: prefix of attribute element should denote an array type (VHDL-1427)\n"
+         "vhd(7): ERROR: prefix of attribute 'subtype' should denote an object or object alias (VHDL-1630)"},
+        {"a generic type given a literal and a signal",
+         kGeneric + Design("", "  u : entity work.c generic map (t => 5);\n  w : entity work.c generic map (t => s);\n"),
+         kGeneric + Design("  subtype word is bit_vector(1 downto 0);\n",
+                           "  u : entity work.c generic map (t => integer);\n  w : entity work.c generic map (t => word);\n"
+                           "  z : entity work.c generic map (t => bit_vector(3 downto 0));\n"),
+         "vhd(8): ERROR: expression '5' cannot be associated with formal interface type 't' (VHDL-1759)\n"
+         "vhd(9): ERROR: signal 's' cannot be associated with formal interface type 't' (VHDL-1759)"},
+        {"binding indications of formals the entity lacks", Bound("generic map (m => 2)\n    port map (x => i, z => o)"),
+         Bound("generic map (n => 2)\n    port map (x => i, y => o)"),
+         "vhd(7): ERROR: formal m is not declared (VHDL-1084)\nvhd(8): ERROR: formal z is not declared (VHDL-1084)", "93", "93"},
+        {"the implicit guard signal driven",
+         Design("", "  b : block (s = '1') begin\n    guard <= true;\n    process begin guard <= false; wait; end process;\n"
+                    "  end block;\n"),
+         Design("  signal g : boolean;\n", "  b : block (s = '1') begin\n    g <= guard;\n  end block;\n"),
+         "vhd(7): ERROR: cannot drive implicit signal guard (VHDL-1459)\n"
+         "vhd(8): ERROR: cannot drive implicit signal guard (VHDL-1459)", "93", "93"},
+        {"an aggregate forced and released",
+         Design("", "  process begin\n    (s, t) <= force \"10\";\n    wait for 1 ns;\n    (s, t) <= release;\n    wait;\n"
+                    "  end process;\n"),
+         Design("", "  process begin\n    s <= force '1';\n    wait for 1 ns;\n    s <= release;\n    wait;\n  end process;\n"),
+         "vhd(7): ERROR: aggregate is not allowed as the target of signal force (VHDL-1668)\n"
+         "vhd(9): ERROR: aggregate is not allowed as the target of signal release (VHDL-1668)"},
+        {"a protected type as parameters of mode in",
+         kProtected + "  procedure q (constant x : pt);\n  procedure r (variable x : in pt);\n" + kProtectedBody +
+             "  procedure q (constant x : pt) is begin end;\n  procedure r (variable x : in pt) is begin end;\nend;\n",
+         kProtected + "  procedure q (variable x : inout pt);\n" + kProtectedBody +
+             "  procedure q (variable x : inout pt) is begin x.inc; end;\nend;\n",
+         "vhd(3): ERROR: parameter 'x' of protected type must be of mode inout (VHDL-1758)\n"
+         "vhd(4): ERROR: parameter 'x' of protected type must be of mode inout (VHDL-1758)"},
+        {"a protected type as a port",
+         kProtected + kProtectedBody + "end;\nuse work.p.all;\nentity e is port (x : in pt); end;\n",
+         kProtected + kProtectedBody + "end;\nuse work.p.all;\nentity e is port (x : in bit); end;\n"
+             "architecture a of e is\n  shared variable v : pt;\nbegin\nend;\n",
+         "vhd(8): ERROR: signal declaration cannot be of a file type, access type or protected type (VHDL-1349)"},
+        {"an instance, a block and a generate in an entity",
+         kLeaf + "entity e is\nbegin\n  u : entity work.l port map (x => '1', y => open);\n  b : block begin end block;\n"
+                 "  g : for i in 0 to 1 generate end generate;\nend;\n",
+         kLeaf + "entity e is\n  port (a : in bit);\nbegin\n  assert a = '1' report \"low\";\n"
+                 "  p : process (a) begin report \"changed\"; end process;\nend;\n",
+         "vhd(5): ERROR: component instantiations " + kEntityStatement + "\nvhd(6): ERROR: block statements " + kEntityStatement +
+             "\nvhd(7): ERROR: generate statements " + kEntityStatement,
+         "93", "93"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -374,6 +374,8 @@ void CheckResolutionFunction(const VhdlName *resolution, const VhdlIdDef *type)
             resolution->Error("'%s' is not a valid resolution function for type '%s'", resolution->Name(), type->Name());
         } else if (!id->GetArg(0)->IsConstant()) {
             resolution->Error("formal '%s' for resolution function '%s' is not a constant", id->GetArg(0)->Name(), resolution->Name());
+        } else if (id->GetSpec() && id->GetSpec()->IsImpure()) {
+            resolution->Error("resolution function '%s' cannot be an impure function", resolution->Name());
         }
         return;
     }
@@ -872,6 +874,10 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
                 if (MessagePrinter::ErrorCount() == errors) VhdlName::CheckRangeBounds(constraint);
             } else if (constraint && constraint->GetClassId() == 0xc00000a5u) {
                 VhdlName::CheckNamesOf(constraint, 0);  // a 'range attribute
+            } else if (constraint && constraint->GetClassId() == 0xc0000067u) {
+                // "t range <>" leaves an index open in an array type definition only.
+                const VhdlTreeNode *range = static_cast<const VhdlExplicitSubtypeIndication *>(constraint)->GetRangeConstraint();
+                if (range && range->GetClassId() == 0xc00000a8u) constraint->Error("illegal use of <> in subtype indication");
             }
         }
     } else if (indication->GetClassId() == 0xc0000067u) {
@@ -888,6 +894,18 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     // A constrained mark (VHDL-2008 constrains each level of a composite in turn).
     for (unsigned depth = 0; mark && mark->GetClassId() == 0xc0000009u && depth < 10000; depth++) mark = mark->GetPrefix();
     if (mark && mark->GetClassId() == 0xc000002eu) VhdlName::CheckExpandedName(mark);
+    // 'element and 'subtype of a simple name: of the kind of prefix each takes.
+    if (mark && mark->GetClassId() == 0xc00000a5u && IsVhdl2008()) {
+        const VhdlName *prefix = mark->GetPrefix();
+        const VhdlName *designator = static_cast<const VhdlAttributeName *>(mark)->GetDesignator();
+        const char *attribute = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+        const VhdlIdDef *of = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && *prefix->Name() != '\\')
+                                  ? _present_scope->Find(prefix->Name()) : nullptr;
+        if (of && attribute && *attribute != '\\' && !of->IsAlias() && !of->IsPackageInstElement() &&
+            !_present_scope->Find(attribute))
+            VhdlName::CheckScalarTypeAttribute(designator, attribute, of, nullptr);
+        return;
+    }
     if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name()) return;
     const VhdlIdDef *id = _present_scope->Find(mark->Name());
     if (!id) {
@@ -946,6 +964,7 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     case 358: case 373: case 301: case 309:            // signal, variable, constant, file
     case 311: case 344: case 325: case 322:            // function, procedure, literal, label
     case 307: case 289: case 300: case 323: case 292:  // entity, architecture, configuration, library, attribute
+    case 370:                                          // physical unit
         mark->Error("'%s' is not a type", mark->Name());
         break;
     default:
@@ -1039,6 +1058,13 @@ void VhdlUseClause::CheckUsedName(const VhdlName *name)
     const VhdlIdDef *package = prefix ? prefix->FindByName(_present_scope) : nullptr;
     if (package && package->IsUninstantiatedPackage() && _present_scope->GetPrimaryUnitId() != package) {
         name->Error("uninstantiated package cannot be specified in use clause");
+        return;
+    }
+    // What a use clause selects from is a library or a package.
+    if (package && !package->IsPackage() && !package->IsLibrary() && !package->IsAlias() && !package->IsPackageInstElement()) {
+        const VhdlName *suffix = name->GetSuffix();
+        const char *selected = (suffix && suffix->GetClassId() == 0xc0000080u && suffix->Name()) ? suffix->Name() : "all";
+        name->Error("prefix of '%s' in the use clause must be library or package identifier", selected);
         return;
     }
     if (VhdlName::CheckUsedWorkUnit(name)) return;
@@ -1231,6 +1257,31 @@ void LinkWithEarlierDeclarations(VhdlSpecification *spec, unsigned body)
     }
 }
 
+// The interface declarations of two formal lists are written alike, formal by formal: the class
+// and the mode as written (an omitted one differs from one written), and a default in both or in
+// neither. Lists that group their formals differently are walked formal by formal.
+unsigned SameFormalsWritten(const VhdlSpecification *a, const VhdlSpecification *b)
+{
+    if (!a || !b || (!a->IsFunctionSpec() && !a->IsProcedureSpec()) || (!b->IsFunctionSpec() && !b->IsProcedureSpec()))
+        return 1;
+    const Array *la = static_cast<const VhdlSubprogramSpecification *>(a)->GetFormalParameters();
+    const Array *lb = static_cast<const VhdlSubprogramSpecification *>(b)->GetFormalParameters();
+    unsigned ia = 0, ib = 0, ka = 0, kb = 0;
+    for (;;) {
+        const VhdlDeclaration *da = la && ia < la->Size() ? (const VhdlDeclaration *)la->At(ia) : nullptr;
+        const VhdlDeclaration *db = lb && ib < lb->Size() ? (const VhdlDeclaration *)lb->At(ib) : nullptr;
+        if (!da || !db) return 1;
+        if (da->GetClassId() != 0xc000001au || db->GetClassId() != 0xc000001au) return 1;
+        const VhdlInterfaceDecl *fa = static_cast<const VhdlInterfaceDecl *>(da), *fb = static_cast<const VhdlInterfaceDecl *>(db);
+        if (fa->GetInterfaceKind() != fb->GetInterfaceKind() || fa->GetMode() != fb->GetMode() ||
+            !fa->GetInitialValue() != !fb->GetInitialValue())
+            return 0;
+        const unsigned na = fa->GetIds() ? fa->GetIds()->Size() : 0, nb = fb->GetIds() ? fb->GetIds()->Size() : 0;
+        if (++ka >= na) ia++, ka = 0;
+        if (++kb >= nb) ib++, kb = 0;
+    }
+}
+
 // The earlier declaration a subprogram's identifier was linked with, null when none.
 VhdlIdDef *LinkedDeclaration(const VhdlIdDef *id, const VhdlSpecification *spec)
 {
@@ -1267,7 +1318,7 @@ VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Ar
                         id->GetSpec()->IsImpure() == spec->IsImpure();
     for (unsigned i = 0; conforms && i < id->NumOfArgs(); i++)
         conforms = Strings::equal(id->GetArg(i)->Name(), earlier->GetArg(i)->Name());
-    if (conforms) return;
+    if (conforms && SameFormalsWritten(id->GetSpec(), spec)) return;
     id->Error("subprogram '%s' does not conform with its declaration", VhdlNode::NameInMessage(id->Name()));
     earlier->Info("'%s' is declared here", VhdlNode::NameInMessage(earlier->Name()));
 }
@@ -1515,6 +1566,16 @@ void VhdlPhysicalTypeDef::CollectChildren(VhdlChildren &children) const
 
 void VhdlPhysicalTypeDef::DeclareTypeFor(VhdlIdDef *type)
 {
+    // Positions of a physical type are integers: its range and the multiples of its secondary
+    // units hold no real literal.
+    if (HoldsRealLiteral(_range_constraint)) _range_constraint->Error("physical range should denote an integer type");
+    for (unsigned i = 1; _unit_decls && i < _unit_decls->Size(); i++) {
+        const VhdlTreeNode *decl = (const VhdlTreeNode *)_unit_decls->At(i);
+        const VhdlPhysicalLiteral *value =
+            (decl && decl->GetClassId() == 0xc0000050u) ? static_cast<const VhdlPhysicalUnitDecl *>(decl)->GetValue() : nullptr;
+        const VhdlExpression *multiple = value ? value->GetValue() : nullptr;
+        if (multiple && multiple->GetClassId() == kRealTag) multiple->Error("expected a constant integer literal");
+    }
     Array units(4);
     for (unsigned i = 0; _unit_decls && i < _unit_decls->Size(); i++) {
         const VhdlDeclaration *decl = (const VhdlDeclaration *)_unit_decls->At(i);
@@ -1916,6 +1977,11 @@ VhdlFileDecl::VhdlFileDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlFileO
     // A mode before the logical name is the file syntax of VHDL-87 only.
     if (_open_info && _open_info->GetMode() && !IsVhdl87())
         _open_info->Error("syntax error near '%s'", KeywordName(_open_info->GetMode()));
+    // The open kind is a file_open_kind, the logical name a string.
+    if (_open_info) {
+        VhdlName::CheckLiteralOfType(_open_info->GetOpenKind(), GetStdType("file_open_kind"), nullptr);
+        VhdlName::CheckLiteralOfType(_open_info->GetLogicalName(), GetStdType("string"), nullptr);
+    }
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareFile(type);
 }
@@ -1946,7 +2012,8 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     const VhdlIdDef *target =
         (tag == 0xc0000080u || tag == 0xc000002eu || tag == 0xc000000cu) ? _aliased_name->GetAliasTargetId() : nullptr;
     if (_subtype && !external && target &&
-        (target->IsType() || target->IsSubtype() || target->IsSubprogram() || target->IsEnumerationLiteral()))
+        (target->IsType() || target->IsSubtype() || target->IsSubprogram() || target->IsEnumerationLiteral() ||
+         target->IsPackage() || target->IsDesignUnit() || target->IsLibrary() || target->IsComponent()))
         Error("subtype indication may not appear in a non-object alias declaration");
     // A subprogram or an enumeration literal is aliased with its signature.
     const char *written = (_aliased_name && _aliased_name->GetClassId() == 0xc0000080u) ? _aliased_name->Name() : nullptr;
@@ -1954,6 +2021,9 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     if (denoted && !denoted->IsAlias() && !denoted->IsPackageInstElement() &&
         (denoted->IsSubprogram() || denoted->IsEnumerationLiteral()))
         _aliased_name->Error("signature is required if the non-object alias name denotes a subprogram or enumeration literal");
+    // Every named entity but a label may be aliased.
+    if (denoted && denoted->IsLabel() && !denoted->IsAlias() && !denoted->IsPackageInstElement())
+        _aliased_name->Error("target of alias declaration is not a legal object");
     CheckSignatureMatches(_aliased_name);
     if (!_id) return;
     // Without a subtype indication an alias of a whole object takes the object's type, and one
@@ -2025,7 +2095,12 @@ void VhdlComponentDecl::CollectChildren(VhdlChildren &children) const
 
 VhdlAttributeDecl::VhdlAttributeDecl(VhdlIdDef *id, VhdlName *type_mark) : _id(id), _type_mark(type_mark)
 {
-    if (_id) _id->DeclareAttribute(TypeOf(_type_mark));
+    VhdlIdDef *type = TypeOf(_type_mark);
+    // An attribute's value is a constant: of no file, access or protected type, nor holding one.
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
+    if (kind && (kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType() || HasFileOrAccessElement(kind)))
+        Error("attribute may not be of a file type, access type, or protected type");
+    if (_id) _id->DeclareAttribute(type);
 }
 
 VhdlAttributeDecl::~VhdlAttributeDecl()
@@ -2202,7 +2277,11 @@ VhdlConfigurationSpec::VhdlConfigurationSpec(VhdlComponentSpec *component_spec, 
     if (_component_spec) _component_spec->CheckComponentName();
     // The entity or configuration bound is one of its library.
     VhdlName *aspect = _binding ? _binding->GetEntityAspect() : nullptr;
-    if (aspect && !aspect->IsOpen()) aspect->ResolveUnitName();
+    const VhdlIdDef *unit = (aspect && !aspect->IsOpen()) ? aspect->ResolveUnitName() : nullptr;
+    if (unit && (unit->IsEntity() || unit->IsConfiguration())) {
+        VhdlName::CheckBindingFormals(unit, _binding->GetGenericMapAspect(), 313);
+        VhdlName::CheckBindingFormals(unit, _binding->GetPortMapAspect(), 342);
+    }
 }
 
 VhdlConfigurationSpec::~VhdlConfigurationSpec()
@@ -2222,6 +2301,7 @@ VhdlDisconnectionSpec::VhdlDisconnectionSpec(VhdlGuardedSignalSpec *signal_spec,
 {
     if (_after && VhdlName::NamesNonStaticObject(_after, 1))
         _after->Error("time expression in disconnect specification must be static");
+    else VhdlName::CheckLiteralOfType(_after, GetStdType("time"), nullptr);
 }
 
 VhdlDisconnectionSpec::~VhdlDisconnectionSpec()

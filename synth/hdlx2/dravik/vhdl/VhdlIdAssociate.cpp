@@ -478,6 +478,25 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
                             const VhdlDiscreteRange *actual) const
 {
     if (!element || !formal || !actual || actual->IsOpen() || !formal->Name()) return;
+    // A generic type takes a subtype: a literal, an aggregate or an object is none.
+    if (kind == 313 && formal->IsGenericType() && !formal->IsAlias() && !formal->IsPackageInstElement()) {
+        const unsigned tag = actual->GetClassId();
+        const char *name = tag == 0xc0000080u ? static_cast<const VhdlName *>(actual)->Name() : nullptr;
+        const VhdlIdDef *named = (name && *name != '\\' && _present_scope) ? _present_scope->Find(name) : nullptr;
+        const unsigned object = named && !named->IsAlias() && !named->IsPackageInstElement() &&
+                                (named->IsSignal() || named->IsVariable() || named->IsConstant()) && !named->IsEnumerationLiteral();
+        if (object) {
+            element->Error("%s '%s' cannot be associated with formal interface type '%s'",
+                           KeywordName(named->IsSignal() ? 358 : named->IsVariable() ? 373 : 301), name, formal->Name());
+        } else if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
+                   tag == 0xc000008eu || tag == 0xc000002du || tag == 0xc0000098u) {
+            char *written = PrettyPrintToString(actual);
+            element->Error("%s '%s' cannot be associated with formal interface type '%s'", "expression",
+                           written ? written : "", formal->Name());
+            Strings::free(written);
+        }
+        return;
+    }
     // Generic types, subprograms and packages are matched by resolution.
     if (formal->GetInterfaceKind() == ~0u || actual->IsInertial()) return;
     // A formal of an instance that leaves an index range open gives others no bounds.
@@ -589,6 +608,23 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
     }
     if (object->IsLinkage() && !formal->IsLinkage())
         element->Error("cannot read or update 'linkage' object '%s'", object_name);
+}
+
+void VhdlName::CheckBindingFormals(const VhdlIdDef *unit, const Array *map, unsigned kind)
+{
+    const VhdlIdDef *entity = (unit && unit->IsConfiguration()) ? unit->GetEntityId() : nullptr;
+    const VhdlIdDef *callee = entity ? entity : unit;
+    const VhdlScope *scope = callee ? callee->LocalScope() : nullptr;
+    for (unsigned i = 0; scope && map && i < map->Size(); i++) {
+        const VhdlDiscreteRange *element = (const VhdlDiscreteRange *)map->At(i);
+        const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
+        const VhdlName *designator = formal_part ? FormalDesignator(formal_part) : nullptr;
+        if (!designator || designator != formal_part || !designator->Name()) continue;
+        const VhdlIdDef *formal = FormalNamed(callee, scope, designator->Name());
+        if (!formal) element->Error("formal %s is not declared", designator->Name());
+        else if (!IsOfKind(callee, formal, kind))
+            element->Error("formal '%s' is not a %s", formal->Name(), kind == 313 ? "generic" : "port");
+    }
 }
 
 unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned context, VhdlTreeNode *from)

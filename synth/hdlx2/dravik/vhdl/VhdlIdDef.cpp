@@ -836,6 +836,10 @@ void VhdlInterfaceId::DeclareInterfaceChecks(unsigned kind)
          ((_object_class == 301 || _object_class == 358 || _object_class == 373) && type->IsFileType())))
         Error("formal %s '%s' cannot be of a file type or access type", KeywordName(_object_class), name);
     if (type && _object_class == 309 && !type->IsFileType()) Error("formal file '%s' should be of a file type", name);
+    // A port is a signal and a generic a constant: neither holds a protected object.
+    if (type && type->IsProtectedType() && (_kind == 1 || _kind == 2))
+        Error(_kind == 2 ? "signal declaration cannot be of a file type, access type or protected type"
+                         : "constant declaration cannot be of a file type, access type or protected type");
     if (_default_value && _mode == 324) Error("linkage interface object '%s' cannot have a default expression", name);
 }
 

@@ -259,7 +259,18 @@ void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const ch
             if (Strings::equal_nocase(known, name)) return 1;
         return 0;
     };
-    if (!(prefix->IsType() || prefix->IsSubtype())) {
+    const unsigned type_mark = prefix->IsType() || prefix->IsSubtype();
+    // 'element names the element subtype of an array object or type, 'subtype an object's.
+    if (IsVhdl2008() && Is({"element", "subtype"})) {
+        const unsigned object = prefix->IsSignal() || prefix->IsVariable() || prefix->IsConstant();
+        const VhdlIdDef *kind = KnownType(type_mark ? prefix : object ? prefix->Type() : nullptr);
+        if (Is({"subtype"}) && type_mark)
+            designator->Error("prefix of attribute '%s' should denote an object or object alias", name);
+        else if (Is({"element"}) && kind && !kind->IsArrayType())
+            designator->Error("prefix of attribute %s should denote an array type", name);
+        return;
+    }
+    if (!type_mark) {
         if (Is({"pos"}) && (prefix->IsSignal() || prefix->IsVariable() || prefix->IsConstant()) &&
             !prefix->IsEnumerationLiteral())
             designator->Error("prefix of attribute %s is not a type mark", name);

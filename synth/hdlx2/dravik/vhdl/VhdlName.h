@@ -148,6 +148,9 @@ public:
     // tell ("definitions of operator", "type error near", "cannot convert type"), reported
     // with report_inner; with an expected type, the whole is also of that type.
     static void CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *expected, unsigned report_inner);
+    // The formals that a binding indication's generic (313) or port (342) map names by a simple
+    // name are the bound entity's (a configuration's: its entity's).
+    static void CheckBindingFormals(const VhdlIdDef *unit, const Array *map, unsigned kind);
     // Whether some reading of an expression gives a value of an integer type (1 where not known).
     static unsigned MayBeOfIntegerType(const VhdlTreeNode *node);
     // Each element of an aggregate given to a one-dimensional array type is of its element

@@ -70,6 +70,21 @@ void VhdlProcedureSpec::CollectChildren(VhdlChildren &children) const
     children.AddList(_formals);
 }
 
+namespace {
+
+// A parameter of a protected type is a variable of mode inout: its methods may change it.
+void CheckProtectedParameters(const Array *parameters)
+{
+    for (unsigned i = 0; parameters && i < parameters->Size(); i++) {
+        const VhdlIdDef *parameter = (const VhdlIdDef *)parameters->At(i);
+        const VhdlIdDef *kind = parameter ? VhdlName::KnownType(parameter->Type()) : nullptr;
+        if (kind && kind->IsProtectedType() && !parameter->IsInout())
+            parameter->Error("parameter '%s' of protected type must be of mode inout", parameter->Name());
+    }
+}
+
+} // namespace
+
 void VhdlProcedureSpec::DeclareDesignator(Array *parameters, Array *generics)
 {
     // A procedure's parameters are read, written or both: no buffer or linkage modes.
@@ -81,6 +96,7 @@ void VhdlProcedureSpec::DeclareDesignator(Array *parameters, Array *generics)
         if (mode == VHDL_BUFFER || mode == VHDL_LINKAGE)
             formal->Error("mode '%s' is not allowed for subprogram parameters", KeywordName(mode));
     }
+    CheckProtectedParameters(parameters);
     _id->DeclareProcedure(parameters, generics);
 }
 
@@ -130,8 +146,17 @@ void VhdlFunctionSpec::DeclareDesignator(Array *parameters, Array *generics)
         else if (formal->GetInterfaceKind() == VHDL_VARIABLE)
             formal->Error("object kind '%s' is not allowed for function parameters", KeywordName(VHDL_VARIABLE));
     }
+    CheckProtectedParameters(parameters);
     VhdlDeclaration::CheckTypeMark(_return_type);
-    _id->DeclareFunction(VhdlDeclaration::TypeOf(_return_type), parameters, generics);
+    VhdlIdDef *result = VhdlDeclaration::TypeOf(_return_type);
+    // A function returns no file and no protected object, and from VHDL-2008 a pure one no
+    // access value.
+    const VhdlIdDef *kind = VhdlName::KnownType(result);
+    if (kind && (kind->IsFileType() || kind->IsProtectedType()))
+        Error("return type of a function cannot be of a file type or protected type");
+    else if (kind && kind->IsAccessType() && !IsImpure() && IsVhdl2008())
+        Error("return type of a pure function cannot be of access type");
+    _id->DeclareFunction(result, parameters, generics);
 }
 
 // ==== Component, entity and guarded signal specifications ====
@@ -171,6 +196,10 @@ VhdlIdDef *VhdlComponentSpec::ResolveBinding(VhdlBindingIndication *binding, uns
     VhdlIdDef *unit = (aspect && !aspect->IsOpen()) ? aspect->ResolveUnitName() : nullptr;
     if (unit && !unit->IsEntity() && !unit->IsConfiguration()) unit = nullptr;
     if (binding) binding->SetBoundUnit(unit);
+    if (binding && unit) {
+        VhdlName::CheckBindingFormals(unit, binding->GetGenericMapAspect(), 313);
+        VhdlName::CheckBindingFormals(unit, binding->GetPortMapAspect(), 342);
+    }
     if (incremental || !binding || !_present_scope) return unit;
     // A configuration specification binds the instances it names.
     for (unsigned i = 0; _instantiation_labels && i < _instantiation_labels->Size(); i++) {

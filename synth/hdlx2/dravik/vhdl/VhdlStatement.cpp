@@ -153,11 +153,25 @@ void VhdlProcessStatement::CollectChildren(VhdlChildren &children) const
     children.AddList(_statement_part);
 }
 
+namespace {
+
+// The statement part of an entity holds passive statements only: no block, generate or
+// instance. The region is the statement's enclosing one (its own scope's upper, when it has one).
+void CheckEntityStatement(const VhdlTreeNode *statement, const VhdlScope *own, const char *what)
+{
+    const VhdlScope *region = own ? own->Upper() : VhdlNode::_present_scope;
+    const VhdlIdDef *owner = region ? region->GetOwner() : nullptr;
+    if (owner && owner->IsEntity()) statement->Error("%s are not allowed inside an entity declaration statement", what);
+}
+
+} // namespace
+
 VhdlBlockStatement::VhdlBlockStatement(VhdlExpression *guard, VhdlBlockGenerics *generics, VhdlBlockPorts *ports,
                                        Array *decls, Array *stmts, VhdlScope *scope)
     : _guard(guard), _generics(generics), _ports(ports), _decl_part(decls), _statement_part(stmts), _scope(scope)
 {
     VhdlBlockConfiguration::CheckInstancesConfiguredOnce(_decl_part);
+    CheckEntityStatement(this, _scope, "block statements");
 }
 
 VhdlBlockStatement::~VhdlBlockStatement()
@@ -185,6 +199,7 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
                                                                          Array *generic_map, Array *port_map)
     : _instantiated_unit(instantiated_unit), _generic_map(generic_map), _port_map(port_map)
 {
+    CheckEntityStatement(this, nullptr, "component instantiations");
     VhdlName::CheckNamesDeclared(_generic_map, 0);
     VhdlName::CheckNamesDeclared(_port_map, 0);
     // The actual of a port is a value (a type, a unit or a label is none).
@@ -253,6 +268,7 @@ VhdlGenerateStatement::VhdlGenerateStatement(VhdlIterScheme *scheme, Array *decl
     : _scheme(scheme), _decl_part(decls), _statement_part(stmts), _scope(scope), _body_location(body_location)
 {
     VhdlBlockConfiguration::CheckInstancesConfiguredOnce(_decl_part);
+    CheckEntityStatement(this, _scope, "generate statements");
 }
 
 VhdlGenerateStatement::~VhdlGenerateStatement()
@@ -438,6 +454,9 @@ void CheckNullWaveform(const VhdlExpression *target, const Array *waveform)
         const VhdlExpression *element = (const VhdlExpression *)waveform->At(i);
         const VhdlExpression *value = (element && element->GetClassId() == 0xc0000083u)
                                           ? static_cast<const VhdlWaveformElement *>(element)->GetValue() : element;
+        // Before VHDL-2008 unaffected is a waveform of concurrent assignments only.
+        if (value && value->GetClassId() == 0xc000009au && sequential && !VhdlTreeNode::IsVhdl2008())
+            element->Error("'unaffected' is not allowed in a sequential signal assignment statement");
         if (!value || value->GetClassId() != 0xc0000032u) continue;
         if (!sequential) {
             element->Error("cannot use a null waveform in a concurrent signal assignment");
@@ -497,8 +516,23 @@ void CheckAggregateTarget(const VhdlExpression *target)
 // A target names an object: a function call names none (an indexed name whose prefix denotes a
 // function; an object of that name would hide the function). The elements of an aggregate
 // target are judged as above.
-void CheckTarget(const VhdlExpression *target)
+void CheckTarget(const VhdlExpression *target, unsigned variable = 0)
 {
+    // The implicit guard signal is driven by its block alone; a variable of a protected type is
+    // never assigned as a whole.
+    if (target && target->GetClassId() == 0xc0000080u) {
+        const char *name = target->Name();
+        const unsigned guard = !variable && name && Strings::equal_nocase(name, "guard");
+        const VhdlIdDef *id = ((guard || variable) && name && *name != '\\' && VhdlNode::_present_scope)
+                                  ? VhdlNode::_present_scope->Find(name) : nullptr;
+        if (!id || id->IsAlias() || id->IsPackageInstElement()) return;
+        if (guard && id->IsSignal() && id->GetSignalKind() == VHDL_implicit_guard)
+            target->Error("cannot drive implicit signal guard");
+        const VhdlIdDef *kind = (variable && id->IsVariable()) ? VhdlName::KnownType(id->Type()) : nullptr;
+        if (kind && kind->IsProtectedType())
+            target->Error("variable %s of protected type cannot be the target of a variable assignment statement", name);
+        return;
+    }
     if (!target || target->GetClassId() != 0xc0000009u) {
         CheckAggregateTarget(target);
         return;
@@ -738,6 +772,8 @@ VhdlForceAssignmentStatement::VhdlForceAssignmentStatement(VhdlExpression *targe
     Array values(1);
     values.InsertLast(_value);
     VhdlName::CheckValuesOfTarget(_target, &values);
+    if (_target && _target->GetClassId() == 0xc0000098u)
+        _target->Error("aggregate is not allowed as the target of signal %s", "force");
 }
 
 VhdlForceAssignmentStatement::~VhdlForceAssignmentStatement()
@@ -818,6 +854,8 @@ unsigned VhdlSelectedForceAssignment::LocalSignature() const
 VhdlReleaseAssignmentStatement::VhdlReleaseAssignmentStatement(VhdlExpression *target, unsigned force_mode)
     : _target(target), _force_mode(force_mode)
 {
+    if (_target && _target->GetClassId() == 0xc0000098u)
+        _target->Error("aggregate is not allowed as the target of signal %s", "release");
 }
 
 VhdlReleaseAssignmentStatement::~VhdlReleaseAssignmentStatement() { DeleteNode(_target); }
@@ -838,7 +876,7 @@ VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression 
     Array values(1);
     values.InsertLast(_value);
     VhdlName::CheckValuesOfTarget(_target, &values);
-    CheckTarget(_target);
+    CheckTarget(_target, 1);
 }
 
 VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
