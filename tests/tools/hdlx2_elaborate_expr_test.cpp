@@ -6,6 +6,7 @@
 // and sign, conditional predicates (`&&&`) and the refusal of pattern matching;
 // proven equal by Yosys to references written in plain Verilog, and a changed reference
 // refuted.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -497,11 +498,13 @@ TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
     EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
-// Left-deep chains of comparisons and of shifts elaborate in a loop within a 1 MB stack (4,000
-// links overflowed it): 50 links of operands of mixed widths and signs equal what Yosys reads
-// of the source, and 4,000 links over every input equal the chain's value worked out here
-// (a comparison below is one unsigned bit, sized against the next operand; a shift keeps the
-// 4-bit context and takes the operand's bits as its amount).
+// Left-deep chains of comparisons, of shifts and of powers (`a ** b ** c` is `(a ** b) ** c`)
+// elaborate in a loop within a 1 MB stack (4,000 links overflowed it): 50 links of operands
+// of mixed widths and signs equal what Yosys reads of the source, and 4,000 links over every
+// input equal the chain's value worked out here (a comparison below is one unsigned bit, sized
+// against the next operand; a shift or power keeps the 4-bit context and takes the operand's
+// bits as its amount or exponent). Yosys proves no power of a variable exponent: those rows
+// are simulated only, with unsigned exponents (a negative one has rules of its own).
 TEST(Hdlx2ElaborateExpr, ComparisonAndShiftChainsOnASmallStack)
 {
     if (!HasProgram("yosys") || !HasProgram("iverilog")) GTEST_SKIP() << "yosys or iverilog is not installed";
@@ -513,19 +516,25 @@ TEST(Hdlx2ElaborateExpr, ComparisonAndShiftChainsOnASmallStack)
         {"eq", {"=="}}, {"ne", {"!="}}, {"lt", {"<"}}, {"le", {"<="}}, {"gt", {">"}}, {"ge", {">="}},
         {"case_eq", {"==="}}, {"case_ne", {"!=="}}, {"shl", {"<<"}}, {"shr", {">>"}}, {"ashl", {"<<<"}},
         {"ashr", {">>>"}}, {"equalities", {"==", "!==", "!=", "==="}}, {"relations", {"<", ">=", "<=", ">"}}, {"shifts", {"<<", ">>>", ">>", "<<<"}},
+        {"pow", {"**"}},
     };
-    const char *const operands[] = {"b", "c", "d"};
-    auto chain = [&operands](const Row &row, int n) {
+    const auto has_power = [](const Row &row) {
+        return std::find_if(row.ops.begin(), row.ops.end(), [](const char *op) { return std::string(op) == "**"; }) != row.ops.end();
+    };
+    const char *const operands[] = {"b", "c", "d"}, *const unsigned_operands[] = {"b[1:0]", "c", "d[2:0]"};
+    auto chain = [&](const Row &row, int n) {
         std::string text = "a";
-        for (int i = 0; i < n; ++i) text += std::string(" ") + row.ops[(size_t)i % row.ops.size()] + " " + operands[i % 3];
+        const char *const *names = has_power(row) ? &unsigned_operands[0] : &operands[0];
+        for (int i = 0; i < n; ++i) text += std::string(" ") + row.ops[(size_t)i % row.ops.size()] + " " + names[i % 3];
         return text;
     };
     const std::string ports = "(input [2:0] a, input signed [1:0] b, input c, input signed [2:0] d, output [" +
                               std::to_string(4 * std::size(rows) - 1) + ":0] z);\n";
-    auto module = [&](const char *name, int n) {
+    auto module = [&](const char *name, int n, bool provable) {
         std::string text = std::string("module ") + name + ports;
         for (size_t k = 0; k < std::size(rows); ++k)
-            text += "  assign z[" + std::to_string(4 * k + 3) + ":" + std::to_string(4 * k) + "] = " + chain(rows[k], n) + ";\n";
+            text += "  assign z[" + std::to_string(4 * k + 3) + ":" + std::to_string(4 * k) + "] = " +
+                    (provable && has_power(rows[k]) ? std::string("4'd0") : chain(rows[k], n)) + ";\n";
         return text + "endmodule\n";
     };
     ToolDir dir;
@@ -533,7 +542,7 @@ TEST(Hdlx2ElaborateExpr, ComparisonAndShiftChainsOnASmallStack)
         return RunShell("ulimit -s 1024 && '" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
     };
     const std::string short_source = dir.File("short.v"), short_net = dir.File("short_net.v");
-    WriteText(short_source, module("top", 50));
+    WriteText(short_source, module("top", 50, true));
     const ToolRun short_run = elaborate(short_source, short_net);
     ASSERT_EQ(short_run.status, 0) << short_run.err.substr(0, 2000);
     EquivCase c;
@@ -546,7 +555,7 @@ TEST(Hdlx2ElaborateExpr, ComparisonAndShiftChainsOnASmallStack)
 
     const int n = 4000;
     const std::string long_source = dir.File("long.v"), long_net = dir.File("long_net.v"), bench = dir.File("long_tb.v");
-    WriteText(long_source, module("top", n));
+    WriteText(long_source, module("top", n, false));
     const ToolRun long_run = elaborate(long_source, long_net);
     ASSERT_EQ(long_run.status, 0) << long_run.err.substr(0, 2000);
     EXPECT_EQ(long_run.err.find("ERROR"), std::string::npos) << long_run.err.substr(0, 2000);
@@ -567,14 +576,18 @@ TEST(Hdlx2ElaborateExpr, ComparisonAndShiftChainsOnASmallStack)
                 else if (op == ">") x = x > y;
                 else if (op == ">=") x = x >= y;
                 else if (op == "<<" || op == "<<<") x = (x << y) & 15;
-                else x = x >> y;
+                else if (op == "**") {
+                    unsigned power = 1;
+                    for (unsigned j = 0; j < y; ++j) power = (power * x) & 15;
+                    x = power;
+                } else x = x >> y;
             }
             word[std::size(rows) - 1 - k] = "0123456789abcdef"[x];
         }
         table += "    z_of[" + std::to_string(v) + "] = 'h" + word + ";\n";
     }
     WriteText(bench, "module tb;\n  reg [8:0] v;\n  wire [" + std::to_string(4 * std::size(rows) - 1) +
-                         ":0] z;\n  reg [63:0] z_of [0:511];\n"
+                         ":0] z;\n  reg [" + std::to_string(4 * std::size(rows) - 1) + ":0] z_of [0:511];\n"
                          "  top u(.a(v[2:0]), .b(v[4:3]), .c(v[5]), .d(v[8:6]), .z(z));\n  integer i;\n  initial begin\n" +
                          table +
                          "    for (i = 0; i < 512; i = i + 1) begin\n      v = i;\n      #1;\n"
@@ -748,7 +761,7 @@ TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
     };
     const Refused refused[] = {
         {"real_last", chain(" ** ", n, "R"), "real operand is not yet supported for synthesis (VERI-1333)", false},
-        {"powers_deep", chain(" ** ", 200000, nullptr), "stack overflow on recursion of 'expression'", false},
+        {"powers_deep", chain(" ** ", 200000, nullptr), "stack overflow on recursion of 'expression'", true},
         {"compares_deep", chain(" == ", 200000, nullptr), "stack overflow on recursion of 'expression'", true},
     };
     for (const Refused &r : refused) {

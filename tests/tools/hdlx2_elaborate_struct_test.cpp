@@ -1249,6 +1249,20 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "  union packed { logic [W-1:0] n; logic [3:0] m; } u; assign u = a; assign y = u.m; endmodule\n"
          "module top(input [7:0] a, output [7:0] y, z); leaf p(a, y); leaf #(.W(5)) q(a, z); endmodule",
          "packed union contains members of different size (VERI-1760)", true},
+        // A typedef of the unit is checked as an item, used or not (an unused one was let
+        // through); a declaration of its type does not report it a second time.
+        {"union_typedef_unused",
+         "module top(input [7:0] a, output [7:0] y);\n  typedef union packed { logic [3:0] n; pair_t p; } u_t;\n"
+         "  assign y = a;\nendmodule",
+         "union_typedef_unused.sv(3): ERROR: packed union contains members of different size (VERI-1760)", true},
+        {"union_typedef_used",
+         "module top(input [7:0] a, output [7:0] y);\n  typedef union packed { logic [3:0] n; pair_t p; } u_t;\n"
+         "  u_t u;\n  assign u = a; assign y = u;\nendmodule",
+         "union_typedef_used.sv(3): ERROR: packed union contains members of different size (VERI-1760)", true},
+        {"union_typedef_unused_of_one_size",
+         "module top(input [7:0] a, output [7:0] y);\n  typedef union packed { logic [7:0] n; pair_t p; } u_t;\n"
+         "  assign y = a;\nendmodule",
+         "assign y[7] = a[7];", false},
     };
     const std::string uneven = "packed union contains members of different size (VERI-1760)";
     ToolDir dir;
@@ -1263,10 +1277,18 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         if (c.fails) {
             EXPECT_TRUE(ReadFile(net).empty()) << c.name;
         }
+        // One uneven union is reported once.
+        const auto reports = [&uneven](const std::string &messages) {
+            size_t count = 0;
+            for (size_t at = messages.find(uneven); at != std::string::npos; at = messages.find(uneven, at + 1)) ++count;
+            return count;
+        };
+        const bool is_uneven = std::string(c.expect).find(uneven) != std::string::npos;
+        EXPECT_EQ(reports(run.err), is_uneven ? 1u : 0u) << c.name << "\n" << run.err;
         // Static elaboration judges the unions' sizes alike.
         if (std::string(c.name).find("union") != std::string::npos) {
             const StaticElaborated e = ElaborateStatically(dir, std::string(c.name) + "_static", std::string(kPair) + c.body + "\n");
-            EXPECT_EQ(e.messages.find(uneven) != std::string::npos, c.expect == uneven) << c.name << "\n" << e.messages;
+            EXPECT_EQ(reports(e.messages), is_uneven ? 1u : 0u) << c.name << "\n" << e.messages;
         }
     }
 }

@@ -438,14 +438,13 @@ unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNod
     node->RegisterParameterValues();
     CheckParameterValueRanges(unit->LocalScope());
     if (CopyMayHold(unit, kEnums, HoldsEnums)) CheckEnumValues(unit);
-    // A variable or net whose type holds a packed union of members of different sizes.
+    // A typedef, variable or net whose type holds a packed union of members of different sizes.
     const Array *declared = unit->GetItems();
     for (unsigned i = 0; declared && i < declared->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(declared->At(i));
-        if (!item || !item->IsDataDecl() || item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl() ||
-            item->IsSpecparamDecl())
+        if (!item || !item->IsDataDecl() || item->IsParameterDecl() || item->IsLocalparamDecl() || item->IsSpecparamDecl())
             continue;
-        if (elab_util::HoldsUnevenPackedUnion(item->GetDataType(), 0))
+        if (elab_util::HoldsUnevenPackedUnion(item->GetDataType(), 0, unit->GetId()))
             item->Error("packed union contains members of different size");
     }
     VeriGenerateElaborator::StartCopyBudget();

@@ -133,8 +133,10 @@ unsigned InitialValueUse(const VeriIdDef *id);
 // new value), else null.
 VeriValue *ConstantDeclaredValue(VeriIdDef *id);
 // Whether a packed union that is not tagged has members of different sizes, in the type
-// (through its type names) or in the structures and unions nested in its members.
-unsigned HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth);
+// (through its type names) or in the structures and unions nested in its members. Type names
+// declared in the unit (when given) are not followed: their typedefs, items of the unit, are
+// checked themselves, each once.
+unsigned HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth, const VeriIdDef *unit);
 // The offset from the least significant bit of index in the range, or -1 outside it.
 long long OffsetOf(const IdShape &shape, long long index);
 

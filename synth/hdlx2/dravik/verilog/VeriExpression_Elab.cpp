@@ -482,6 +482,12 @@ OperClass ClassOf(unsigned oper)
     }
 }
 
+// A type as an operand (`type(T)`, `$typeof(a)`).
+unsigned IsTypeOperand(const VeriExpression *e)
+{
+    return e && (e->IsTypeOperator() || (e->IsSystemFunctionCall() && e->GetFunctionType() == VERI_SYS_CALL_TYPEOF));
+}
+
 // An operand's value at its context, null for none.
 VeriValue *Operand(const VeriExpression *operand, int context, VeriDataFlow *flow)
 {
@@ -654,8 +660,8 @@ unsigned PassesReal(unsigned oper)
 }
 
 // The operands of the binary operators under evaluation that were found free of real values
-// with their operator: their own evaluation does not walk their subtrees again (a right-deep
-// chain `a ** a ** ...` was walked to its end at every level). Set for the evaluation of one
+// with their operator: their own evaluation does not walk their subtrees again (a chain
+// `a ** a ** ...` was walked to its end at every level). Set for the evaluation of one
 // operator's operands and restored after it.
 const VeriExpression *s_integral_operands[2] = {nullptr, nullptr};
 
@@ -792,11 +798,11 @@ unsigned ChainsBelow(const VeriExpression *node, OperClass kind)
     const VeriExpression *left = node->GetLeft();
     if (!left || left->GetClassId() != ID_VeriBinaryOperator) return 0;
     const unsigned oper = left->OperType() & 0xfffu;
-    if (ClassOf(oper) != kind || oper == VERI_POWER || !left->GetLeft() || !left->GetRight()) return 0;
-    const auto type_operand = [](const VeriExpression *e) {
-        return e->IsTypeOperator() || (e->IsSystemFunctionCall() && e->GetFunctionType() == VERI_SYS_CALL_TYPEOF);
-    };
-    if (type_operand(left->GetLeft()) || type_operand(left->GetRight())) return 0;
+    if (ClassOf(oper) != kind || !left->GetLeft() || !left->GetRight()) return 0;
+    if (IsTypeOperand(left->GetLeft()) || IsTypeOperand(left->GetRight())) return 0;
+    // A power of the chain is free of real operands (the top one as its evaluation found), and
+    // the search for them walks down a power's left operands: a power left of it is free too.
+    if (oper == VERI_POWER && (node->OperType() & 0xfffu) == VERI_POWER) return 1;
     return !VeriExpression::HasRealOperand(left, nullptr);
 }
 
@@ -823,10 +829,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     // Types compared (type(a) == type(T)): a constant bit, as the constant evaluator gives it
     // (with its errors for one operand that is no type and for an operator other than an
     // equality).
-    const auto type_operand = [](const VeriExpression *e) {
-        return e && (e->IsTypeOperator() || (e->IsSystemFunctionCall() && e->GetFunctionType() == VERI_SYS_CALL_TYPEOF));
-    };
-    if (_left && _right && (type_operand(_left) || type_operand(_right))) {
+    if (_left && _right && (IsTypeOperand(_left) || IsTypeOperand(_right))) {
         VeriBaseValue *constant = StaticEvaluateSized(0, nullptr, nullptr, 0);
         VeriValue *truth = constant ? elab_util::FromConstant(constant, 0) : nullptr;
         delete constant;
@@ -922,11 +925,12 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         return value;
     }
 
-    // A left-deep chain of comparisons (`a == b == c`) or of shifts (`a << b << c`), walked in
-    // a loop: each step takes the value of the steps below it as its left operand. A
-    // comparison below is one bit by itself, a shift below takes this one's context. One call
-    // of the step, so that it is built into this frame (a right-deep chain of powers recurses
-    // through here).
+    // A left-deep chain of comparisons (`a == b == c`) or of shifts and powers (`a ** b << c`,
+    // `a ** b ** c` is `(a ** b) ** c`), walked in a loop: each step takes the value of the
+    // steps below it as its left operand. A comparison below is one bit by itself, a shift or
+    // power below takes this one's context. One call
+    // of the step, so that it is built into this frame (nested operands, a parenthesised
+    // right-deep chain `a < (b < (c < ...))`, recurse through here).
     std::vector<const VeriBinaryOperator *> chain;
     if ((kind == SHIFT || kind == COMPARISON) && ChainsBelow(this, kind)) {
         for (const VeriExpression *below = _left;; below = below->GetLeft()) {

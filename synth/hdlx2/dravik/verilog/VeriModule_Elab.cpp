@@ -1001,10 +1001,12 @@ unsigned IsActive(const VeriModule *unit, const char *key)
 
 } // namespace
 
-// Whether a packed union that is not tagged has members of different sizes, in the type
-// (through its type names) or in the structures and unions nested in its members.
-unsigned elab_util::HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth)
+unsigned elab_util::HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth, const VeriIdDef *unit)
 {
+    // A type name declared in the unit: its typedef is checked as an item of the unit.
+    const VeriIdDef *name = type && type->GetClassId() == ID_VeriTypeRef ? type->GetId() : nullptr;
+    const VeriScope *declared_in = name ? name->GetDeclaringScope() : nullptr;
+    if (unit && declared_in && declared_in->GetContainingModule() == unit) return 0;
     const VeriDataType *actual = type ? type->GetActualDataType() : nullptr;
     if (!actual) actual = type;
     if (!actual || depth > 64 || actual->GetClassId() != ID_VeriStructUnion) return 0;
@@ -1014,7 +1016,7 @@ unsigned elab_util::HoldsUnevenPackedUnion(const VeriDataType *type, unsigned de
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
         const VeriDataType *member_type = decl ? decl->GetDataType() : nullptr;
-        if (HoldsUnevenPackedUnion(member_type, depth + 1)) return 1;
+        if (HoldsUnevenPackedUnion(member_type, depth + 1, unit)) return 1;
         const Array *ids = decl ? decl->GetIds() : nullptr;
         if (!compare || !ids || !ids->Size()) continue;
         const unsigned bits = KnownBits(member_type);
@@ -1099,11 +1101,14 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
         return;
     }
     if (item->IsDataDecl()) {
-        if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl() || item->IsSpecparamDecl()) return;
-        if (elab_util::HoldsUnevenPackedUnion(item->GetDataType(), 0)) {
+        if (item->IsParameterDecl() || item->IsLocalparamDecl() || item->IsSpecparamDecl()) return;
+        const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+        if (elab_util::HoldsUnevenPackedUnion(item->GetDataType(), 0, unit)) {
             item->Error("packed union contains members of different size");
             return;
         }
+        // A typedef declares no nets (an unused one is checked all the same).
+        if (item->IsTypedefDecl()) return;
         const Array *decl_ids = item->GetIds();
         for (unsigned k = 0; decl_ids && k < decl_ids->Size(); k++) {
             VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));
