@@ -167,7 +167,7 @@ void VhdlIdDef::RenameUnit(char *name, unsigned relink)
 void VhdlArchitectureBody::UpdateEntityName(VhdlIdDef *entity)
 {
     if (!entity) return;
-    VhdlIdRef *name = new VhdlIdRef(entity);
+    VhdlIdRef *name = VhdlIdRef::Denoting(entity);
     if (_entity_name) name->SetLinefile(_entity_name->Linefile());
     DeleteNode(_entity_name);
     _entity_name = name;

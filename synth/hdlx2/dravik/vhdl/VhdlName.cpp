@@ -341,10 +341,12 @@ VhdlIdRef::VhdlIdRef(char *name, LineFileWord location) : VhdlDesignator(name, l
     if (*p) Strings::to_lower(_name);
 }
 
-VhdlIdRef::VhdlIdRef(VhdlIdDef *id) : VhdlDesignator(Strings::dup(id ? id->Name() : nullptr))
-{
-    _single_id = id;
-}
+VhdlIdRef *VhdlIdRef::Denoting(VhdlIdDef *id) { return new VhdlBoundIdRef(id); }
+
+VhdlBoundIdRef::VhdlBoundIdRef(VhdlIdDef *id) : VhdlIdRef(Strings::dup(id ? id->Name() : nullptr), TextAsIs{}), _id(id) {}
+
+// Simple names are the most numerous nodes: the text and the location alone.
+static_assert(sizeof(VhdlIdRef) == 24, "a simple name is a class pointer, a location and a text");
 
 VhdlAll::VhdlAll() : VhdlDesignator(Strings::dup("all")) {}
 

@@ -223,23 +223,37 @@ public:
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     const char *Name() const override { return _name; }
     unsigned LocalSignature() const override;
-    VhdlIdDef *GetId() const override { return _single_id; }
-    void SetId(VhdlIdDef *id) { _single_id = id; }
 
 protected:
     char *_name;
-    VhdlIdDef *_single_id = nullptr;
 };
 
-// A simple name, or a reference to an identifier.
+// A simple name, or a reference to an identifier. The parser makes one for each simple name
+// it reads (over a million in a large design): the text alone, looked up where it is used.
 class VhdlIdRef : public VhdlDesignator {
 public:
     void Accept(VhdlVisitor &visitor) override;
     // The text is kept lower-cased (VHDL names ignore case) unless it is an extended identifier.
     explicit VhdlIdRef(char *name, LineFileWord location = 0);
-    explicit VhdlIdRef(VhdlIdDef *id);
+    // A name made for an identifier, which denotes it (GetId) without a look-up.
+    static VhdlIdRef *Denoting(VhdlIdDef *id);
     VHDL_CLASS_TAG(0xc0000080u)
     unsigned NeedsSaveRegistration() const override { return 0; }
+
+protected:
+    // The text as it is (an identifier's name is already in its kept case).
+    struct TextAsIs {};
+    VhdlIdRef(char *name, TextAsIs) : VhdlDesignator(name) {}
+};
+
+// The simple name VhdlIdRef::Denoting makes: its text is the identifier's.
+class VhdlBoundIdRef final : public VhdlIdRef {
+public:
+    explicit VhdlBoundIdRef(VhdlIdDef *id);
+    VhdlIdDef *GetId() const override { return _id; }
+
+private:
+    VhdlIdDef *_id;
 };
 
 class VhdlAll : public VhdlDesignator {

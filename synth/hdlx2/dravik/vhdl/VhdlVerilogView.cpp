@@ -201,7 +201,7 @@ VhdlName *TypeMark(const char *name)
     VhdlPrimaryUnit *types = vl ? vl->GetPrimUnit("vl_types", 1, 0) : nullptr;
     VhdlScope *scope = types ? types->LocalScope() : nullptr;
     VhdlIdDef *id = scope ? scope->FindLocal(name) : nullptr;
-    return id ? new VhdlIdRef(id) : new VhdlIdRef(Strings::dup(name));
+    return id ? VhdlIdRef::Denoting(id) : new VhdlIdRef(Strings::dup(name));
 }
 
 // The value of a constant bound; 0 when the bound is not a literal (a literal under unary
