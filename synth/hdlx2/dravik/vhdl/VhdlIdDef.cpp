@@ -1383,7 +1383,7 @@ VhdlName *CopyViewName(const VhdlName *name)
 {
     if (!name) return nullptr;
     if (name->GetClassId() == 0xc0000080u)
-        return name->Name() ? new VhdlIdRef(Strings::dup(name->Name()), name->Linefile()) : nullptr;
+        return name->Name() ? VhdlIdRef::Make(Strings::dup(name->Name()), name->Linefile()) : nullptr;
     if (name->GetClassId() != 0xc000002eu) return nullptr;
     VhdlName *prefix = CopyViewName(name->GetPrefix());
     VhdlName *suffix = prefix ? CopyViewName(name->GetSuffix()) : nullptr;
