@@ -381,6 +381,7 @@ VhdlBoundIdRef::~VhdlBoundIdRef() { Strings::free(_name); }
 // Simple names are the most numerous nodes: a class pointer, a location and a short text take
 // one 24-byte block.
 static_assert(sizeof(VhdlIdRef) == 24, "a simple name is a class pointer, a location and eight text bytes");
+static_assert(sizeof(VhdlSelectedName) == 32, "a selected name is its location, prefix and suffix");
 
 VhdlAll::VhdlAll() : VhdlTextDesignator(Strings::dup("all")) {}
 

@@ -411,7 +411,6 @@ public:
 private:
     VhdlName *_prefix;
     VhdlName *_suffix;
-    VhdlIdDef *_unique_id = nullptr;
 };
 
 // prefix(associations)
