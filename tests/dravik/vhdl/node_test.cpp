@@ -126,10 +126,18 @@ TEST_F(VhdlNodeTest, NameReferencesHoldBasicNamesInLowerCase)
         {"\\AbC\\", "\\AbC\\"},
         {"'A'", "'A'"},
         {"\"AND\"", "\"AND\""},
+        // Names of every length around the steps of the node's block keep all their characters.
+        {"", ""},
+        {"abcdefG", "abcdefg"},
+        {"abcdefgH", "abcdefgh"},
+        {"abcdefghijklmnO", "abcdefghijklmno"},
+        {"abcdefghijklmnoP", "abcdefghijklmnop"},
+        {"a_very_long_signal_name_of_40_charactersX", "a_very_long_signal_name_of_40_charactersx"},
+        {"\\A_very_long_extended_name_of_Many_Letters\\", "\\A_very_long_extended_name_of_Many_Letters\\"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.written);
-        VhdlIdRef *ref = new VhdlIdRef(Strings::dup(row.written), 0);
+        VhdlIdRef *ref = VhdlIdRef::Make(Strings::dup(row.written), 0);
         EXPECT_STREQ(ref->Name(), row.held);
         VhdlTreeNode::DeleteNode(ref);
     }

@@ -112,6 +112,9 @@ void VhdlArrayModeViewIndication::CollectChildren(VhdlChildren &children) const
 
 // ==== Expressions ====
 
+// Operators and aggregates are among the most numerous nodes: no word beyond their parts.
+static_assert(sizeof(VhdlOperator) == 40 && sizeof(VhdlAggregate) == 24, "an operator or aggregate node is its parts");
+
 VhdlOperator::VhdlOperator(VhdlExpression *left, unsigned oper, VhdlExpression *right)
     : _left(left), _right(right), _oper(oper)
 {

@@ -181,11 +181,12 @@ public:
     VhdlExpression *GetRightExpression() const { return _right; }
     unsigned GetOperatorToken() const { return _oper; }
 
-    VhdlIdDef *GetOperatorId() const { return _operator_id; }
+    // Overload resolution keeps no choice in the node (a large design holds some hundred
+    // thousand operators): null, walked by the visitor in its place.
+    VhdlIdDef *GetOperatorId() const { return nullptr; }
 private:
     VhdlExpression *_left;
     VhdlExpression *_right;
-    VhdlIdDef *_operator_id = nullptr;  // chosen by overload resolution
     unsigned _oper;
 };
 
@@ -199,10 +200,11 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     Array *GetElementAssocList() const { return _element_assoc_list; }
 
-    VhdlIdDef *GetAggregateType() const { return _aggregate_type; }
+    // The aggregate's type is worked out where it is checked, not kept in the node: null,
+    // walked by the visitor in its place.
+    VhdlIdDef *GetAggregateType() const { return nullptr; }
 private:
     Array *_element_assoc_list;
-    VhdlIdDef *_aggregate_type = nullptr;
 };
 
 // choices => expression

@@ -167,7 +167,7 @@ void VhdlIdDef::RenameUnit(char *name, unsigned relink)
 void VhdlArchitectureBody::UpdateEntityName(VhdlIdDef *entity)
 {
     if (!entity) return;
-    VhdlIdRef *name = new VhdlIdRef(entity);
+    VhdlIdRef *name = VhdlIdRef::Denoting(entity);
     if (_entity_name) name->SetLinefile(_entity_name->Linefile());
     DeleteNode(_entity_name);
     _entity_name = name;
@@ -1387,7 +1387,7 @@ VhdlName *CopyViewName(const VhdlName *name)
 {
     if (!name) return nullptr;
     if (name->GetClassId() == 0xc0000080u)
-        return name->Name() ? new VhdlIdRef(Strings::dup(name->Name()), name->Linefile()) : nullptr;
+        return name->Name() ? VhdlIdRef::Make(Strings::dup(name->Name()), name->Linefile()) : nullptr;
     if (name->GetClassId() != 0xc000002eu) return nullptr;
     VhdlName *prefix = CopyViewName(name->GetPrefix());
     VhdlName *suffix = prefix ? CopyViewName(name->GetSuffix()) : nullptr;

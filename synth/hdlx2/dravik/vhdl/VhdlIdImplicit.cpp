@@ -108,7 +108,7 @@ void DeclareRangeRecord(VhdlIdDef *scalar, VhdlIdDef *direction, VhdlScope *pres
         VhdlIdDef *element = new VhdlElementId(Strings::dup(name));
         Array *ids = new Array(1);
         ids->InsertLast(element);
-        elements->InsertLast(new VhdlElementDecl(ids, new VhdlIdRef(type)));
+        elements->InsertLast(new VhdlElementDecl(ids, VhdlIdRef::Denoting(type)));
         VhdlTreeNode::_present_scope->Declare(element);
     }
     VhdlScope *scope = VhdlScope::Pop();

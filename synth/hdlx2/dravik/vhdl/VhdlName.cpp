@@ -8,6 +8,7 @@
 #include "HashKinds.h"
 #include "Map.h"
 #include "Message.h"
+#include "PooledText.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VhdlIdDef.h"
@@ -336,32 +337,68 @@ constexpr CaseStops kCaseStops;
 
 } // namespace
 
-VhdlDesignator::VhdlDesignator(char *name, LineFileWord location) : VhdlName(location), _name(name) {}
+VhdlTextDesignator::~VhdlTextDesignator() { Strings::free(_name); }
 
-VhdlDesignator::~VhdlDesignator() { Strings::free(_name); }
-
-unsigned VhdlDesignator::LocalSignature() const { return Mix(TagHash(this), _name ? StringKeyHash(_name) : 0); }
-
-VhdlIdRef::VhdlIdRef(char *name, LineFileWord location) : VhdlDesignator(name, location)
+unsigned VhdlDesignator::LocalSignature() const
 {
-    if (!_name || _name[0] == '\\' || _name[0] == '"' || _name[0] == '\'') return;
-    // Most names are written in lower case: only a name with a capital (or a byte that starts
-    // a character beyond ASCII) is lowered.
-    const unsigned char *p = (const unsigned char *)_name;
+    const char *name = Name();
+    return Mix(TagHash(this), name ? StringKeyHash(name) : 0);
+}
+
+VhdlIdRef *VhdlIdRef::Make(char *name, LineFileWord location)
+{
+    if (!name) return new VhdlBoundIdRef(nullptr, nullptr, location);
+    // Most names are written in lower case: one walk finds the first capital (or byte that
+    // starts a character beyond ASCII) and, when there is none, the length.
+    const unsigned char *p = (const unsigned char *)name;
     while (!kCaseStops.at[*p]) p++;
-    if (*p) Strings::to_lower(_name);
+    const unsigned lower = !*p;
+    while (*p) p++;
+    const size_t length = (size_t)(p - (const unsigned char *)name);
+    // Nearly every name takes one of the two smallest blocks, whose classes the pool's in-line
+    // path reaches directly.
+    void *block = length < 8    ? BlockPool::Allocate(BlockBytes(0))
+                  : length < 16 ? BlockPool::Allocate(BlockBytes(8))
+                                : BlockPool::Allocate(BlockBytes(length));
+    VhdlIdRef *ref = ::new (block) VhdlIdRef(location);
+    char *text = ref->TextBytes();
+    if (length < 32) dravik_text::CopyShort(text, name, length + 1);
+    else memcpy(text, name, length + 1);
+    Strings::free(name);
+    if (!lower && text[0] != '\\' && text[0] != '"' && text[0] != '\'') Strings::to_lower(text);
+    return ref;
 }
 
-VhdlIdRef::VhdlIdRef(VhdlIdDef *id) : VhdlDesignator(Strings::dup(id ? id->Name() : nullptr))
+void VhdlIdRef::operator delete(VhdlIdRef *ref, std::destroying_delete_t)
 {
-    _single_id = id;
+    const char *end = ref->TextBytes();
+    while (*end) end++;
+    const size_t length = (size_t)(end - ref->TextBytes());
+    ref->~VhdlIdRef();
+    if (length < 8) BlockPool::Free(ref, BlockBytes(0));
+    else if (length < 16) BlockPool::Free(ref, BlockBytes(8));
+    else BlockPool::Free(ref, BlockBytes(length));
 }
 
-VhdlAll::VhdlAll() : VhdlDesignator(Strings::dup("all")) {}
+VhdlIdRef *VhdlIdRef::Denoting(VhdlIdDef *id) { return new VhdlBoundIdRef(Strings::dup(id ? id->Name() : nullptr), id); }
 
-VhdlOthers::VhdlOthers() : VhdlDesignator(Strings::dup("others")) {}
+VhdlBoundIdRef::VhdlBoundIdRef(char *name, VhdlIdDef *id, LineFileWord location)
+    : VhdlIdRef(location), _name(name), _id(id)
+{
+}
 
-VhdlUnaffected::VhdlUnaffected() : VhdlDesignator(Strings::dup("unaffected")) {}
+VhdlBoundIdRef::~VhdlBoundIdRef() { Strings::free(_name); }
+
+// Simple names are the most numerous nodes: a class pointer, a location and a short text take
+// one 24-byte block.
+static_assert(sizeof(VhdlIdRef) == 24, "a simple name is a class pointer, a location and eight text bytes");
+static_assert(sizeof(VhdlSelectedName) == 32, "a selected name is its location, prefix and suffix");
+
+VhdlAll::VhdlAll() : VhdlTextDesignator(Strings::dup("all")) {}
+
+VhdlOthers::VhdlOthers() : VhdlTextDesignator(Strings::dup("others")) {}
+
+VhdlUnaffected::VhdlUnaffected() : VhdlTextDesignator(Strings::dup("unaffected")) {}
 
 // ==== Literals ====
 
@@ -654,7 +691,7 @@ void VhdlName::DeferUnboundName(const VhdlName *name, const VhdlScope *scope)
 {
     if (!name || !name->Name() || !scope) return;
     if (!_unbound_names) _unbound_names = new Array(4);
-    _unbound_names->InsertLast(new VhdlIdRef(Strings::dup(name->Name()), name->Linefile()));
+    _unbound_names->InsertLast(VhdlIdRef::Make(Strings::dup(name->Name()), name->Linefile()));
     _unbound_names->InsertLast(scope);
 }
 

@@ -6,6 +6,8 @@
 #ifndef DRAVIK_VHDL_NAME_H
 #define DRAVIK_VHDL_NAME_H
 
+#include <new>
+
 #include "VhdlExpression.h"
 
 class VhdlScope;
@@ -217,35 +219,74 @@ public:
     static long long NamedObjectLength(const VhdlName *name);
 };
 
-// A name made of one word: the text and, once resolved, the identifier.
+// A name made of one word. The text is kept by the subclass: simple names hold it in their
+// own block, the other words as a text of their own.
 class VhdlDesignator : public VhdlName {
 public:
     void Accept(VhdlVisitor &visitor) override;
-    explicit VhdlDesignator(char *name, LineFileWord location = 0);
-    ~VhdlDesignator() override;
+    explicit VhdlDesignator(LineFileWord location = 0) : VhdlName(location) {}
     void PrettyPrint(std::ostream &out, unsigned level) const override;
-    const char *Name() const override { return _name; }
     unsigned LocalSignature() const override;
-    VhdlIdDef *GetId() const override { return _single_id; }
-    void SetId(VhdlIdDef *id) { _single_id = id; }
+};
+
+// A designator that owns its text as a separate copy.
+class VhdlTextDesignator : public VhdlDesignator {
+public:
+    explicit VhdlTextDesignator(char *name, LineFileWord location = 0) : VhdlDesignator(location), _name(name) {}
+    ~VhdlTextDesignator() override;
+    const char *Name() const override { return _name; }
 
 protected:
     char *_name;
-    VhdlIdDef *_single_id = nullptr;
 };
 
-// A simple name, or a reference to an identifier.
+// A simple name, or a reference to an identifier. The parser makes one for each simple name
+// it reads (over a million in a large design): its text follows the node in the same block,
+// and what it denotes is looked up where it is used.
 class VhdlIdRef : public VhdlDesignator {
 public:
     void Accept(VhdlVisitor &visitor) override;
-    // The text is kept lower-cased (VHDL names ignore case) unless it is an extended identifier.
-    explicit VhdlIdRef(char *name, LineFileWord location = 0);
-    explicit VhdlIdRef(VhdlIdDef *id);
+    // A simple name of the text, which it takes (and frees): kept lower-cased (VHDL names
+    // ignore case) unless it is an extended identifier.
+    static VhdlIdRef *Make(char *name, LineFileWord location = 0);
+    // A name made for an identifier, which denotes it (GetId) without a look-up.
+    static VhdlIdRef *Denoting(VhdlIdDef *id);
+    const char *Name() const override { return TextBytes(); }
     VHDL_CLASS_TAG(0xc0000080u)
     unsigned NeedsSaveRegistration() const override { return 0; }
+
+    // Made by Make alone: the block's size follows from the text's length.
+    static void *operator new(size_t) = delete;
+    static void operator delete(VhdlIdRef *ref, std::destroying_delete_t);
+
+protected:
+    explicit VhdlIdRef(LineFileWord location) : VhdlDesignator(location) { TextBytes()[0] = 0; }
+
+private:
+    static constexpr size_t kTextOffset = sizeof(VhdlDesignator);
+    // The block of a simple name whose text has length characters.
+    static size_t BlockBytes(size_t length) { return kTextOffset + ((length + 8) & ~size_t(7)); }
+    char *TextBytes() const { return reinterpret_cast<char *>(const_cast<VhdlIdRef *>(this)) + kTextOffset; }
+    char _text[8];  // the first bytes of the text, which runs on to the end of the block
 };
 
-class VhdlAll : public VhdlDesignator {
+// The simple name VhdlIdRef::Denoting makes (and the one of a null text): its text is a copy
+// of its own.
+class VhdlBoundIdRef final : public VhdlIdRef {
+public:
+    VhdlBoundIdRef(char *name, VhdlIdDef *id, LineFileWord location = 0);
+    ~VhdlBoundIdRef() override;
+    const char *Name() const override { return _name; }
+    VhdlIdDef *GetId() const override { return _id; }
+    [[gnu::always_inline]] static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *node, size_t bytes) { BlockPool::Free(node, bytes); }
+
+private:
+    char *_name;
+    VhdlIdDef *_id;
+};
+
+class VhdlAll : public VhdlTextDesignator {
 public:
     void Accept(VhdlVisitor &visitor) override;
     VhdlAll();
@@ -253,7 +294,7 @@ public:
     void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
-class VhdlOthers : public VhdlDesignator {
+class VhdlOthers : public VhdlTextDesignator {
 public:
     void Accept(VhdlVisitor &visitor) override;
     VhdlOthers();
@@ -261,7 +302,7 @@ public:
     void PrettyPrint(std::ostream &out, unsigned level) const override;
 };
 
-class VhdlUnaffected : public VhdlDesignator {
+class VhdlUnaffected : public VhdlTextDesignator {
 public:
     void Accept(VhdlVisitor &visitor) override;
     VhdlUnaffected();
@@ -270,18 +311,18 @@ public:
 };
 
 // 'c', with its quotes.
-class VhdlCharacterLiteral : public VhdlDesignator {
+class VhdlCharacterLiteral : public VhdlTextDesignator {
 public:
     void Accept(VhdlVisitor &visitor) override;
-    explicit VhdlCharacterLiteral(char *text) : VhdlDesignator(text) {}
+    explicit VhdlCharacterLiteral(char *text) : VhdlTextDesignator(text) {}
     VHDL_CLASS_TAG(0xc0000038u)
 };
 
 // "text", with its quotes; also an operator symbol.
-class VhdlStringLiteral : public VhdlDesignator {
+class VhdlStringLiteral : public VhdlTextDesignator {
 public:
     void Accept(VhdlVisitor &visitor) override;
-    explicit VhdlStringLiteral(char *text) : VhdlDesignator(text) {}
+    explicit VhdlStringLiteral(char *text) : VhdlTextDesignator(text) {}
     VHDL_CLASS_TAG(0xc000009cu)
     // The text between the quotes, each doubled quote taken once.
     char *StringImage() const override;
@@ -373,7 +414,6 @@ public:
 private:
     VhdlName *_prefix;
     VhdlName *_suffix;
-    VhdlIdDef *_unique_id = nullptr;
 };
 
 // prefix(associations)

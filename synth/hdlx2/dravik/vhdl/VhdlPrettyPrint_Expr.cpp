@@ -79,7 +79,7 @@ void VhdlOperator::PrettyPrint(std::ostream &out, unsigned level) const
 void VhdlDesignator::PrettyPrint(std::ostream &out, unsigned /*level*/) const
 {
     if (PrintedProtected(*this, out)) return;
-    if (_name) out << _name;
+    if (const char *name = Name()) out << name;
 }
 
 // Words that stand for themselves.

@@ -4241,8 +4241,8 @@ void StaticWalk::Rebind()
         char *prefix = !library_name || (work && SameName(work->Name(), library_name))
                            ? Strings::dup("work")
                            : vhdl_file::ConvertVerilogIdentifier(library_name);
-        VhdlIdRef *library_ref = new VhdlIdRef(prefix, location);
-        VhdlIdRef *unit_ref = new VhdlIdRef(vhdl_file::ConvertVerilogIdentifier(unit->Name()), location);
+        VhdlIdRef *library_ref = VhdlIdRef::Make(prefix, location);
+        VhdlIdRef *unit_ref = VhdlIdRef::Make(vhdl_file::ConvertVerilogIdentifier(unit->Name()), location);
         VhdlSelectedName *name = new VhdlSelectedName(library_ref, unit_ref);
         name->SetLinefile(location);
         VhdlInstantiatedUnit *instantiated = new VhdlInstantiatedUnit(VhdlNode::EntityToken, name);
@@ -4577,7 +4577,7 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
                 value = typed;
             }
         }
-        associations->InsertLast(new VhdlAssocElement(new VhdlIdRef(Strings::dup(generic->Name()), Linefile()), value));
+        associations->InsertLast(new VhdlAssocElement(VhdlIdRef::Make(Strings::dup(generic->Name()), Linefile()), value));
     }
     if (!associations->Size()) {
         delete associations;

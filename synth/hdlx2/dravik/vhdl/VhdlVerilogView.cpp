@@ -201,7 +201,7 @@ VhdlName *TypeMark(const char *name)
     VhdlPrimaryUnit *types = vl ? vl->GetPrimUnit("vl_types", 1, 0) : nullptr;
     VhdlScope *scope = types ? types->LocalScope() : nullptr;
     VhdlIdDef *id = scope ? scope->FindLocal(name) : nullptr;
-    return id ? new VhdlIdRef(id) : new VhdlIdRef(Strings::dup(name));
+    return id ? VhdlIdRef::Denoting(id) : VhdlIdRef::Make(Strings::dup(name));
 }
 
 // The value of a constant bound; 0 when the bound is not a literal (a literal under unary
@@ -446,7 +446,7 @@ VhdlDeclaration *Interface(unsigned kind, const char *name, LineFileWord locatio
 // use LIBRARY.PACKAGE.all
 VhdlDeclaration *UseAll(const char *library, const char *package)
 {
-    VhdlName *prefix = new VhdlSelectedName(new VhdlIdRef(Strings::dup(library)), new VhdlIdRef(Strings::dup(package)));
+    VhdlName *prefix = new VhdlSelectedName(VhdlIdRef::Make(Strings::dup(library)), VhdlIdRef::Make(Strings::dup(package)));
     Array *names = new Array(1);
     names->InsertLast(new VhdlSelectedName(prefix, new VhdlAll()));
     return new VhdlUseClause(names, 0);

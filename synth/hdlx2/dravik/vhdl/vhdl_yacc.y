@@ -2596,7 +2596,7 @@ name
     ;
 
 id
-    : "<identifier>" { $$ = new VhdlIdRef($1); }
+    : "<identifier>" { $$ = VhdlIdRef::Make($1); }
     ;
 
 selected_name
@@ -2625,8 +2625,8 @@ attribute_name
 
 attribute_designator
     : id
-    | "range" { $$ = new VhdlIdRef(Strings::dup("range")); }
-    | "subtype" { $$ = new VhdlIdRef(Strings::dup("subtype")); }
+    | "range" { $$ = VhdlIdRef::Make(Strings::dup("range")); }
+    | "subtype" { $$ = VhdlIdRef::Make(Strings::dup("subtype")); }
     ;
 
 prefix

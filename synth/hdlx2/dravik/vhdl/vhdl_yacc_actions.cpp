@@ -505,7 +505,7 @@ unsigned vhdl_yacc::Abandoned() { return vhdl_parser_state.abandoned; }
 void vhdl_yacc::AppendImplicitUseClause()
 {
     // use std.standard.all;
-    VhdlName *standard = new VhdlSelectedName(new VhdlIdRef(Strings::dup("std")), new VhdlIdRef(Strings::dup("standard")));
+    VhdlName *standard = new VhdlSelectedName(VhdlIdRef::Make(Strings::dup("std")), VhdlIdRef::Make(Strings::dup("standard")));
     Array *names = new Array(1);
     names->InsertLast(new VhdlSelectedName(standard, new VhdlAll()));
     _context_clause = Append(_context_clause, new VhdlUseClause(names, 1));
