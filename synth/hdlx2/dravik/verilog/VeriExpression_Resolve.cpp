@@ -272,10 +272,10 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
         }
     }
     name = GetName();
-    // Names of an inline constraint are reported only where the constraint's names are all
-    // searched (no identifier list).
+    // Names of an inline constraint are reported when neither the caller nor the object's
+    // class declares them.
     if (!Id() && name && (named_port || !InCodes<12, 23, 24, 27, 40, 61, 62, 63, 65>(context) ||
-                          (context == 40 && VeriResolve::InlineConstraintNamesKnown()))) {
+                          (context == 40 && VeriResolve::InlineConstraintNameUnknown(name)))) {
         VeriModule *unit = UnitOf(scope);
         VeriModule *cu = unit && unit->IsPackage() ? veri_file::GetCompilationUnit() : nullptr;
         VeriScope *cu_scope = cu ? cu->LocalScope() : nullptr;
@@ -353,7 +353,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
     if (Id() && Id()->IsModuleId() && !IsSystemVerilog()) SetReferencedVariable(nullptr);
     name = GetName();
     if (!Id()) {
-        if (name && (context != 40 || VeriResolve::InlineConstraintNamesKnown())) Error("'%s' is not declared", name);
+        if (name && (context != 40 || VeriResolve::InlineConstraintNameUnknown(name))) Error("'%s' is not declared", name);
         return;
     }
     DropOwnName();

@@ -413,9 +413,16 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
 
 namespace {
 unsigned s_inline_names_known = 0;
+// With an identifier list, the object's class whose members the list leaves out: a name
+// it declares is not taken from it, and the caller need not declare it either.
+const VeriScope *s_inline_unlisted = nullptr;
 } // namespace
 
-unsigned InlineConstraintNamesKnown() { return s_inline_names_known; }
+unsigned InlineConstraintNameUnknown(const char *name)
+{
+    if (!s_inline_names_known) return 0;
+    return !s_inline_unlisted || !name || !s_inline_unlisted->FindInClassHierarchy(name, nullptr, nullptr, 0);
+}
 
 void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope)
 {
@@ -435,6 +442,11 @@ void ResolveInlineConstraints(const VeriName *called, const Array *id_list, cons
     if (with_scope->GetWithScope()) class_scope = nullptr;
     // 'with (a, b)' limits the names taken from the class to those listed.
     Set *names = nullptr;
+    const unsigned saved_known = s_inline_names_known;
+    const VeriScope *saved_unlisted = s_inline_unlisted;
+    // The listed names are the object's (or the caller's) own.
+    s_inline_names_known = 1;
+    s_inline_unlisted = nullptr;
     for (unsigned i = 0; id_list && i < id_list->Size(); i++) {
         VeriExpression *listed = static_cast<VeriExpression *>(id_list->At(i));
         if (!listed) continue;
@@ -450,10 +462,10 @@ void ResolveInlineConstraints(const VeriName *called, const Array *id_list, cons
     } else {
         delete names;
     }
-    const unsigned saved_known = s_inline_names_known;
-    s_inline_names_known = id_list && id_list->Size() ? 0 : 1;
+    s_inline_unlisted = id_list && id_list->Size() ? class_scope : nullptr;
     Exprs(constraints, with_scope, 40);
     s_inline_names_known = saved_known;
+    s_inline_unlisted = saved_unlisted;
     VeriItemChecks::ConstraintItems(constraints);
     // The link is only for the look-ups: the class may be analysed again later.
     if (class_scope) {

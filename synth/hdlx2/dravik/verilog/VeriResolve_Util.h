@@ -97,10 +97,11 @@ private:
 // leaves them unresolved.
 void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope);
 
-// While the constraints of an inline constraint without an identifier list are resolved: 1.
-// Their names are searched in the object's class and where the call stands, so one found in
-// neither names nothing; with a list, a name left out of it is not reported.
-unsigned InlineConstraintNamesKnown();
+// Whether a name of the inline constraint being resolved (or of its identifier list) that
+// resolution left unbound is undeclared. Names are searched in the object's class and where
+// the call stands, so one found in neither names nothing; with a list, a member of the class
+// left out of it is not reported.
+unsigned InlineConstraintNameUnknown(const char *name);
 
 // The depth guard of the recursive resolve and signature walks: Enter answers 0 when the
 // nesting limit is reached or the stack has no room for a level (VeriNode::StackHasRoom),

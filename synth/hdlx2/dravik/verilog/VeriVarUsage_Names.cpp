@@ -168,24 +168,53 @@ void CheckCoverageOptionWrite(const VeriTreeNode &at, const VeriIdDef *option, c
 // interface ifc that the modport leaves out, a port of the interface too, is not visible
 // through it. The port's type is left unbound by the analysis: the interface is looked up
 // among the units.
-void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
+struct ModportView {
+    VeriModule *unit = nullptr;              // the interface
+    VeriScope *interface_scope = nullptr;
+    const VeriScope *modport_scope = nullptr;
+    const char *modport_name = nullptr;
+};
+
+ModportView ModportViewOfPort(const VeriIdDef *port)
 {
+    ModportView view;
     const VeriDataType *type = port->IsVar() ? port->GetDataType() : nullptr;
     const VeriName *type_name = type ? type->GetTypeName() : nullptr;
     const VeriExpression *interface_name = type_name ? type_name->GetPrefix() : nullptr;
     const char *modport_name = type_name ? type_name->GetSuffix() : nullptr;
-    if (!modport_name || !interface_name || interface_name->GetClassId() != ID_VeriIdRef || !interface_name->GetName()) return;
+    if (!modport_name || !interface_name || interface_name->GetClassId() != ID_VeriIdRef || !interface_name->GetName())
+        return view;
     VeriLibrary *library = veri_file::GetWorkLibrary();
     VeriModule *unit = library ? library->GetModule(interface_name->GetName(), 1) : nullptr;
     VeriScope *interface_scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
     const VeriIdDef *modport = interface_scope ? interface_scope->FindLocal(modport_name) : nullptr;
     const VeriScope *modport_scope = modport && modport->IsModportId() ? modport->ScopeOfDeclaredItem() : nullptr;
-    if (!modport_scope || modport_scope->FindLocal(name.GetSuffix())) return;
-    const VeriIdDef *hidden = interface_scope->FindLocal(name.GetSuffix());
+    if (!modport_scope) return view;
+    view.unit = unit;
+    view.interface_scope = interface_scope;
+    view.modport_scope = modport_scope;
+    view.modport_name = modport_name;
+    return view;
+}
+
+void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
+{
+    const ModportView view = ModportViewOfPort(port);
+    if (!view.modport_scope || view.modport_scope->FindLocal(name.GetSuffix())) return;
+    const VeriIdDef *hidden = view.interface_scope->FindLocal(name.GetSuffix());
     if (!hidden || !(hidden->IsVar() || hidden->IsNet()) || hidden->IsClockingId() || hidden->IsInst() || hidden->IsParam())
         return;
     VeriVarUsageState::Error(&name, "object '%s' is not visible under prefix '%s' via modport '%s' of interface '%s'",
-                             name.GetSuffix(), port->Name(), modport_name, unit->Name());
+                             name.GetSuffix(), port->Name(), view.modport_name, view.unit->Name());
+}
+
+// The interface's declaration of a member that the port's modport lists, when the port's
+// type names a modport.
+VeriIdDef *MemberThroughModport(const VeriIdDef *port, const char *suffix)
+{
+    const ModportView view = ModportViewOfPort(port);
+    if (!view.modport_scope || !suffix || !view.modport_scope->FindLocal(suffix)) return nullptr;
+    return view.interface_scope->FindLocal(suffix);
 }
 
 // Whether a scope nested in the given one (to any depth) declares the name.
@@ -705,6 +734,8 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     const VeriIdDef *member = through_scope ? nullptr : suffix;
     if (!member && prefix_id && _suffix && !query && !through_scope)
         member = VeriTypeInfo::FindMemberOfName(_prefix, _suffix);
+    if (!member && prefix_id && _suffix && !query && !through_scope && prefix_id->IsVirtualInterface())
+        member = MemberThroughModport(prefix_id, _suffix);
     if (!member && !query) member = VeriVarUsage::MemberOfOpenType(this);
     if (member && write && member->IsParam())
         VeriVarUsageState::Error(this, "parameter '%s' cannot be used on the left hand side of assignment", member->Name());
