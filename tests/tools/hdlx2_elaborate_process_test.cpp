@@ -690,6 +690,7 @@ const char kJumpAfterAsynchronousIf[] =
     "a jump from a branch of an asynchronous control to statements after it is not yet supported for synthesis (VERI-1333)";
 
 // Messages of processes and loops with their exact texts; an error writes no netlist.
+#define NEST4 "for (int i = 0; i < 4; i++) "
 TEST(Hdlx2ElaborateProcess, Messages)
 {
     struct Case {
@@ -719,6 +720,19 @@ TEST(Hdlx2ElaborateProcess, Messages)
          "loop count limit of 5000 was exceeded; forever loop never breaks (VERI-1282)", true},
         {"reg [3:0] y; integer i; always @* begin y = 0; for (i = 0; i < 5; i = i + 1) y = y + 1; end",
          {"--set", "veri_loop_limit=4"}, "loop count limit of 4 exceeded; condition is never false (VERI-1066)", true},
+        // Nested loops share a hundred times the limit, counted afresh for each outermost loop;
+        // the deep nest of short loops took time exponential in its depth before.
+        {"reg [3:0] y; wire [3:0] a; always @* begin y = 0;\n    " NEST4 NEST4 NEST4 NEST4 "y = y + a;\n  end",
+         {"--set", "veri_loop_limit=5"}, "", false},
+        {"reg [3:0] y; wire [3:0] a; always @* begin y = 0;\n    " NEST4 NEST4 NEST4 NEST4 "y = y + a;\n    " NEST4 NEST4
+         NEST4 NEST4 "y = y ^ a;\n  end",
+         {"--set", "veri_loop_limit=5"}, "", false},
+        {"reg [3:0] y; wire [3:0] a; always @* begin y = 0;\n    " NEST4 NEST4 NEST4 NEST4 NEST4 "y = y + a;\n  end",
+         {"--set", "veri_loop_limit=5"}, "loop count limit of 500 exceeded; condition is never false (VERI-1066)", true},
+        {"integer a; initial repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) "
+         "repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) "
+         "repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) repeat (2) a = 1;",
+         {}, "loop count limit of 500000 exceeded; condition is never false (VERI-1066)", true},
         {"reg [3:0] y; always @* begin y = 0; repeat (-1) y = y + 1; end", {},
          "repeat expression should evaluate to non-negative value (VERI-1561)", false},
         {"reg [1:0] y; wire [1:0] s; always @* case (s) 0: y = 1; default: y = 2; default: y = 3; endcase", {},
@@ -762,7 +776,11 @@ TEST(Hdlx2ElaborateProcess, Messages)
         std::vector<std::string> extra = {"-m", "sv2017"};
         extra.insert(extra.end(), c.extra.begin(), c.extra.end());
         const ToolRun run = Elaborate(path, "m", output, extra);
-        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.body << "\n" << run.out << run.err;
+        // An empty message: no error at all.
+        if (*c.message)
+            EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.body << "\n" << run.out << run.err;
+        else
+            EXPECT_EQ((run.out + run.err).find("ERROR"), std::string::npos) << c.body << "\n" << run.out << run.err;
         EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.body << "\n" << run.out << run.err;
         EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.body;
     }

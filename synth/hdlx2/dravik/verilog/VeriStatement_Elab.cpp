@@ -972,7 +972,9 @@ const VeriIdDef *LoopLabel(const VeriStatement *loop, const char *name)
     return scope ? scope->FindLocal(name) : nullptr;
 }
 
-// Counts one iteration against veri_loop_limit; 0 (with the message) past it.
+// Counts one iteration against veri_loop_limit, and against a hundred times that for the
+// outermost loop and every loop in it together (nested short loops multiply); 0 (with the
+// message, once for the nest) past either.
 unsigned CountIteration(unsigned *count, const VeriTreeNode *at, unsigned forever)
 {
     const unsigned limit = RuntimeVariables::GetInt("veri_loop_limit");
@@ -980,6 +982,12 @@ unsigned CountIteration(unsigned *count, const VeriTreeNode *at, unsigned foreve
     if (limit && *count > limit) {
         if (forever) at->Error("loop count limit of %d was exceeded; forever loop never breaks", (int)limit);
         else at->Error("loop count limit of %d exceeded; condition is never false", (int)limit);
+        return 0;
+    }
+    const uint64_t budget = 100ull * limit, passes = elab_stmt::NextNestedPass();
+    if (limit && passes > budget) {
+        if (passes == budget + 1)
+            at->Error("loop count limit of %d exceeded; condition is never false", (int)(budget > 0x7fffffff ? 0x7fffffff : budget));
         return 0;
     }
     if (!limit && *count % 10000 == 0) at->Info("loop count exceeds %d, while no loop limit is set", (int)*count);

@@ -2,6 +2,7 @@
 #ifndef DRAVIK_VERI_STATEMENT_ELAB_H
 #define DRAVIK_VERI_STATEMENT_ELAB_H
 
+#include <cstdint>
 #include <vector>
 
 class Net;
@@ -55,6 +56,9 @@ void TakeWildcards(VeriNonConstVal *pattern, const VeriTreeNode *at);
 // under elaboration: told at the outermost loop's end when no iteration could match it.
 // 0 (nothing noted) outside loops.
 unsigned NoteCaseCondition(const VeriTreeNode *condition, unsigned never);
+// Counts one pass of a loop: the passes of the outermost loop under elaboration and of every
+// loop in it since it began, this one included.
+uint64_t NextNestedPass();
 // Marks the span of a loop's elaboration (a force in it is refused).
 struct LoopNesting {
     LoopNesting();

@@ -30,6 +30,8 @@ struct Force {
 std::vector<Force> *s_forces = nullptr;
 // Loops under elaboration.
 unsigned s_loops = 0;
+// The passes of every loop since the outermost loop under elaboration began.
+uint64_t s_loop_passes = 0;
 // While loops are elaborated: the case item conditions that could not match in an iteration
 // (value 0) or could match in one (value 1), in the order first seen.
 Map *s_loop_conditions = nullptr;
@@ -90,7 +92,12 @@ void elab_stmt::ElaborateForce(const VeriStatement *stmt, VeriDataFlow *flow)
     s_forces->push_back({stmt, nets, value});
 }
 
-elab_stmt::LoopNesting::LoopNesting() { s_loops++; }
+elab_stmt::LoopNesting::LoopNesting()
+{
+    if (!s_loops++) s_loop_passes = 0;
+}
+
+uint64_t elab_stmt::NextNestedPass() { return ++s_loop_passes; }
 
 elab_stmt::LoopNesting::~LoopNesting()
 {
