@@ -3403,6 +3403,51 @@ end;
     EXPECT_EQ(CountOf(run.out + run.err, "|---- leaf(N=2)(Verilog:work) : ch.g2.u2 "), 1u) << run.out << run.err;
 }
 
+// Constants of package instances take the instance's generic actuals: two library instances of
+// one package give two values, an instance declared in an architecture gives its own.
+TEST_F(VhdlElaborateTool, PackageInstanceConstantsTakeTheirInstancesActuals)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter N = 0) (output y);\n  assign y = N[0];\nendmodule\n");
+    const std::string package = Write("gp.vhd", R"(package gp is
+  generic (W : natural := 1; S : natural := 0);
+  constant WW : natural := W * 2 + S;
+end;
+package p8 is new work.gp generic map (W => 8);
+package p3 is new work.gp generic map (S => 5, W => 3);
+)");
+    const struct {
+        const char *actual;
+        const char *n;
+    } rows[] = {
+        {"work.p8.WW", "16"},
+        {"work.p3.WW", "11"},
+        {"q2.WW", "4"},
+        {"q5.WW + work.p8.WW", "35"},
+        {"qd.WW", "2"},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = Write("pt" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+entity pt is generic (G : natural := 2); port (y : out std_logic); end;
+architecture rtl of pt is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  package q2 is new work.gp generic map (W => G);
+  package q5 is new work.gp generic map (W => G + 3, S => 9);
+  package qd is new work.gp;
+begin
+  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "pt", package, vhdl, verilog});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : pt.u "), 1u) << all;
+    }
+}
+
 // -G values of arrays of vectors and of records: positional and named aggregates take the
 // generic's elements; an element vector of another length than its subtype's is refused with
 // the counts, elements of another kind (numbers for vectors or bits, a character that is no
