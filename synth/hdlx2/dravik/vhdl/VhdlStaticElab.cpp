@@ -240,7 +240,8 @@ const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigne
 // packages and package bodies, by identifier: filled at the first constant a value needs (and
 // with those of the blocks and generates walked), and emptied by each static elaboration of a
 // top. Values of package constants are computed in the
-// package, without the generic values of the instance that names them.
+// package, without the generic values of the instance that names them (the constants of a package
+// instance are read in the instance).
 class ConstantValues {
 public:
     static ConstantValues &Get()
@@ -3234,7 +3235,11 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         for (unsigned j = 0; ids && j < ids->Size(); j++) {
             GenericValue value;
             const VhdlIdDef *local = static_cast<const VhdlIdDef *>(ids->At(j));
-            if (object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0)) ok = 0;
+            // An aggregate initial value (others, named elements) fills the variable's index range.
+            const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(object->GetInitialValue());
+            if (aggregate ? !EvaluateAggregate(aggregate, local, locals.frame, FrameOfDeclaration(local, locals.frame), &value, 0)
+                          : object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0))
+                ok = 0;
             if (!object->GetInitialValue()) UnsetArray(local, locals.frame, &value);
             if (!object->GetInitialValue() && value.kind == GenericValue::kUnknown) DefaultBits(local, locals.frame, &value);
             // A record variable without an initial value: its elements, none of them set yet.
