@@ -3312,6 +3312,7 @@ package fq is
   function sq(x : integer) return integer;
   function ramp(n : natural) return ivec;
   function low_nib(x : std_logic_vector) return nib;
+  function filled(n : natural) return ivec;
 end;
 package body fq is
   function mk(x : integer) return pair is begin return (a => x + 1, v => "1100"); end;
@@ -3334,6 +3335,11 @@ package body fq is
     return r;
   end;
   function low_nib(x : std_logic_vector) return nib is begin return x(x'low + 3 downto x'low); end;
+  function filled(n : natural) return ivec is
+    variable r : ivec(1 to n) := (2 => 1, others => 7);
+  begin
+    return r;
+  end;
 end;
 )");
     const struct {
@@ -3346,6 +3352,8 @@ end;
         {"mk(sq(3)).a", "10"},
         {"ramp(5)(2)", "5"},
         {"S2(2)", "5"},  // a constant of a slice of a result keeps the slice's bounds
+        {"F3(2) * 10 + F3(3)", "17"},  // a variable's aggregate initial value fills its range
+        {"filled(4)(4) + filled(4)(1) * 2", "21"},
         {"to_integer(unsigned(doubled(V)(2 to 5)))", "10"},
         {"to_integer(unsigned(ident(V)(2 downto 1)))", "1"},
         {"to_integer(unsigned(ident(W)(1 to 4)))", "9"},
@@ -3372,6 +3380,7 @@ end;
 architecture rtl of uq is
   component leaf generic (N : integer := 0); port (y : out std_logic); end component;
   constant S2 : ivec := ramp(6)(1 to 3);
+  constant F3 : ivec := filled(3);
 begin
   u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
 end;
@@ -3380,7 +3389,7 @@ end;
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, row.n ? 0 : 1) << all;
         if (!row.n) {
-            EXPECT_EQ(CountOf(all, "(13): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u) << all;
+            EXPECT_EQ(CountOf(all, "(14): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u) << all;
             continue;
         }
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
@@ -3401,6 +3410,51 @@ end;
     const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "ch", package, chosen, verilog});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(CountOf(run.out + run.err, "|---- leaf(N=2)(Verilog:work) : ch.g2.u2 "), 1u) << run.out << run.err;
+}
+
+// Constants of package instances take the instance's generic actuals: two library instances of
+// one package give two values, an instance declared in an architecture gives its own.
+TEST_F(VhdlElaborateTool, PackageInstanceConstantsTakeTheirInstancesActuals)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter N = 0) (output y);\n  assign y = N[0];\nendmodule\n");
+    const std::string package = Write("gp.vhd", R"(package gp is
+  generic (W : natural := 1; S : natural := 0);
+  constant WW : natural := W * 2 + S;
+end;
+package p8 is new work.gp generic map (W => 8);
+package p3 is new work.gp generic map (S => 5, W => 3);
+)");
+    const struct {
+        const char *actual;
+        const char *n;
+    } rows[] = {
+        {"work.p8.WW", "16"},
+        {"work.p3.WW", "11"},
+        {"q2.WW", "4"},
+        {"q5.WW + work.p8.WW", "35"},
+        {"qd.WW", "2"},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = Write("pt" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+entity pt is generic (G : natural := 2); port (y : out std_logic); end;
+architecture rtl of pt is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  package q2 is new work.gp generic map (W => G);
+  package q5 is new work.gp generic map (W => G + 3, S => 9);
+  package qd is new work.gp;
+begin
+  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "pt", package, vhdl, verilog});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : pt.u "), 1u) << all;
+    }
 }
 
 // -G values of arrays of vectors and of records: positional and named aggregates take the

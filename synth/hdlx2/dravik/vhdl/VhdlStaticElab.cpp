@@ -139,6 +139,9 @@ struct Frame {
     const Array *ids = nullptr;
     std::vector<GenericValue> values;
     const VhdlScope *scope = nullptr;  // where other names of the expressions are looked up
+    // Inside a package instance declared in a declarative part: the frame of that part, where
+    // the instance's generic actuals are read.
+    const Frame *outer = nullptr;
     // The parameters of the for-generate iterations walked in the entity, innermost last:
     // they hide the generics of their names.
     std::vector<std::pair<const VhdlIdDef *, GenericValue>> parameters;
@@ -237,7 +240,8 @@ const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigne
 // packages and package bodies, by identifier: filled at the first constant a value needs (and
 // with those of the blocks and generates walked), and emptied by each static elaboration of a
 // top. Values of package constants are computed in the
-// package, without the generic values of the instance that names them.
+// package, without the generic values of the instance that names them (the constants of a package
+// instance are read in the instance).
 class ConstantValues {
 public:
     static ConstantValues &Get()
@@ -1137,12 +1141,40 @@ unsigned PhysicalUnitCount(const VhdlIdDef *unit, long long *count)
     return 0;
 }
 
-// The actual of a generic of a package that a package instantiation of a library instantiates
-// (the generic of its instance, or of the private copy the instance's elements stand for),
-// with the scope to evaluate it in; null when no library unit instantiates it.
-const VhdlDiscreteRange *PackageGenericActual(const VhdlIdDef *generic, const VhdlScope **scope)
+// The actual that a package instantiation (whose scope is given) gives the generic of its
+// uninstantiated package (or of the private copy the instance's elements stand for), else the
+// generic's default; null when the instance has no element for it.
+const VhdlDiscreteRange *InstanceActual(const VhdlIdDef *generic, const VhdlPrimaryUnit *unit, const VhdlScope *instance)
 {
     const VhdlIdDef *target = generic->GetInstanceElement() ? generic->GetInstanceElement() : generic;
+    const VhdlIdDef *element = instance && generic->Name() ? instance->FindLocal(generic->Name()) : nullptr;
+    if (!element || (element != generic && element->GetInstanceElement() != target)) return nullptr;
+    // The generic's position among the uninstantiated package's generics.
+    const VhdlIdDef *package = target->DeclaringScope() ? target->DeclaringScope()->GetOwner() : nullptr;
+    const Array *generics = package ? package->GetGenerics() : nullptr;
+    unsigned position = 0;
+    while (generics && position < generics->Size() && generics->At(position) != target) position++;
+    const VhdlDiscreteRange *actual = ActualFor(unit->GetGenericMapAspect(), generic->Name(), position);
+    return actual ? actual : target->GetDefaultValue();
+}
+
+// The actual of a generic of an instantiated package, with the scope to evaluate it in: of the
+// package instance whose scope holds (or encloses) `from` when that one instantiates it (*nested
+// set when it is declared in a declarative part, not a library unit), else of the first library
+// unit that does; null when none does.
+const VhdlDiscreteRange *PackageGenericActual(const VhdlIdDef *generic, const VhdlScope *from, const VhdlScope **scope,
+                                             unsigned *nested)
+{
+    for (const VhdlScope *enclosing = from; enclosing; enclosing = enclosing->Upper()) {
+        const VhdlIdDef *owner = enclosing->GetOwner();
+        const VhdlPrimaryUnit *unit = owner ? owner->GetPrimaryUnit() : nullptr;
+        if (!unit || !unit->IsPackageInstantiationDecl()) continue;
+        const VhdlDiscreteRange *actual = InstanceActual(generic, unit, enclosing);
+        if (!actual) continue;
+        *scope = enclosing;
+        *nested = unit->GetContextClause() ? 0 : 1;
+        return actual;
+    }
     MapIterator libraries;
     for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *item = libraries.Item(); libraries.Next()) {
         const VhdlLibrary *library = static_cast<const VhdlLibrary *>(item->Value());
@@ -1150,14 +1182,10 @@ const VhdlDiscreteRange *PackageGenericActual(const VhdlIdDef *generic, const Vh
             const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
             const VhdlScope *instance = unit && unit->IsPackageInstantiationDecl() ? unit->LocalScope() : nullptr;
             const VhdlIdDef *element = instance && generic->Name() ? instance->FindLocal(generic->Name()) : nullptr;
+            const VhdlIdDef *target = generic->GetInstanceElement() ? generic->GetInstanceElement() : generic;
             if (!element || (element != generic && element->GetInstanceElement() != target)) continue;
-            // The generic's position among the uninstantiated package's generics.
-            const VhdlIdDef *package = target->DeclaringScope() ? target->DeclaringScope()->GetOwner() : nullptr;
-            const Array *generics = package ? package->GetGenerics() : nullptr;
-            unsigned position = 0;
-            while (generics && position < generics->Size() && generics->At(position) != target) position++;
-            const VhdlDiscreteRange *actual = ActualFor(unit->GetGenericMapAspect(), generic->Name(), position);
-            if (actual) *scope = unit->LocalScope();
+            const VhdlDiscreteRange *actual = InstanceActual(generic, unit, instance);
+            if (actual) *scope = instance;
             return actual;
         }
     }
@@ -1270,7 +1298,9 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         // A generic of an instantiated package: the actual its instantiation gives.
         if (constant && constant->IsGeneric() && !frame.Find(constant, nullptr)) {
             const VhdlScope *where = nullptr;
-            if (const VhdlDiscreteRange *actual = PackageGenericActual(constant, &where)) {
+            unsigned nested = 0;
+            if (const VhdlDiscreteRange *actual = PackageGenericActual(constant, frame.scope, &where, &nested)) {
+                if (nested && frame.outer) return Evaluate(actual, *frame.outer, out, depth + 1);
                 Frame own;
                 own.scope = where;
                 return Evaluate(actual, own, out, depth + 1);
@@ -1283,9 +1313,15 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
             return 1;
         }
         const VhdlScope *package = nullptr;
-        if (const VhdlExpression *value = ConstantValues::Get().Find(constant, &package)) {
+        const VhdlExpression *value = ConstantValues::Get().Find(constant, &package);
+        // A constant of a package instance: its package's initial value, read in the instance so
+        // that the package's generics take the instance's actuals.
+        const VhdlIdDef *original = constant && !value ? constant->GetInstanceElement() : nullptr;
+        if (original && (value = ConstantValues::Get().Find(original, &package)) != nullptr) package = constant->DeclaringScope();
+        if (value) {
             Frame own;
             own.scope = package;
+            if (original) own.outer = frame.outer && frame.scope == package ? frame.outer : &frame;
             const Frame &where = package ? own : frame;
             // An aggregate with others or named elements fills the constant's index range.
             if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value))
@@ -3199,7 +3235,11 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         for (unsigned j = 0; ids && j < ids->Size(); j++) {
             GenericValue value;
             const VhdlIdDef *local = static_cast<const VhdlIdDef *>(ids->At(j));
-            if (object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0)) ok = 0;
+            // An aggregate initial value (others, named elements) fills the variable's index range.
+            const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(object->GetInitialValue());
+            if (aggregate ? !EvaluateAggregate(aggregate, local, locals.frame, FrameOfDeclaration(local, locals.frame), &value, 0)
+                          : object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0))
+                ok = 0;
             if (!object->GetInitialValue()) UnsetArray(local, locals.frame, &value);
             if (!object->GetInitialValue() && value.kind == GenericValue::kUnknown) DefaultBits(local, locals.frame, &value);
             // A record variable without an initial value: its elements, none of them set yet.
