@@ -866,11 +866,12 @@ endmodule
         {"element_local", "  assign z = u[5].x;\n", 1, {"ERROR: element index 5 of 'u' is out of bounds (VERI-1452)"}, {}},
         {"element_from_top", "  assign z = top.u[4].x;\n", 1, {"ERROR: element index 4 of 'u' is out of bounds (VERI-1452)"}, {}},
         {"element_present", "  assign z = top.u[3].x ^ u[0].x ^ $root.top.u[1].x;\n", 0, {}, {"ERROR"}},
-        // Into generate blocks the unit holds expanded: a part no block declares.
+        // Into generate blocks the unit holds expanded: a part no block declares (h[3] ran
+        // and declares nothing, so 't' is what it lacks).
         {"block_part_missing",
          "  if (1) begin : g\n    wire [7:0] t = a;\n    for (genvar i = 0; i < 4; i++) begin : h\n      assign z[i] = t[i];\n"
          "    end\n  end\n  wire b3 = g.h[3].t;\n  wire b4 = g.nosuch;\n",
-         1, {"ERROR: 'h[3]' is not declared under prefix 'g' (VERI-1187)", "ERROR: 'nosuch' is not declared under prefix 'g' (VERI-1187)"}, {}},
+         1, {"ERROR: 't' is not declared under prefix 'h[3]' (VERI-1187)", "ERROR: 'nosuch' is not declared under prefix 'g' (VERI-1187)"}, {}},
         {"block_names_present",
          "  if (1) begin : g\n    wire [7:0] t = a;\n    for (genvar i = 0; i < 2; i++) begin : h\n      wire w = t[i];\n"
          "    end\n  end\n  assign z = g.t ^ {7'b0, g.h[1].w} ^ u[0].x ^ top.g.t;\n",
