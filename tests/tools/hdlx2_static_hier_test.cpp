@@ -866,11 +866,12 @@ endmodule
         {"element_local", "  assign z = u[5].x;\n", 1, {"ERROR: element index 5 of 'u' is out of bounds (VERI-1452)"}, {}},
         {"element_from_top", "  assign z = top.u[4].x;\n", 1, {"ERROR: element index 4 of 'u' is out of bounds (VERI-1452)"}, {}},
         {"element_present", "  assign z = top.u[3].x ^ u[0].x ^ $root.top.u[1].x;\n", 0, {}, {"ERROR"}},
-        // Into generate blocks the unit holds expanded: a part no block declares.
+        // Into generate blocks the unit holds expanded: a part no block declares (h[3] ran
+        // and declares nothing, so 't' is what it lacks).
         {"block_part_missing",
          "  if (1) begin : g\n    wire [7:0] t = a;\n    for (genvar i = 0; i < 4; i++) begin : h\n      assign z[i] = t[i];\n"
          "    end\n  end\n  wire b3 = g.h[3].t;\n  wire b4 = g.nosuch;\n",
-         1, {"ERROR: 'h[3]' is not declared under prefix 'g' (VERI-1187)", "ERROR: 'nosuch' is not declared under prefix 'g' (VERI-1187)"}, {}},
+         1, {"ERROR: 't' is not declared under prefix 'h[3]' (VERI-1187)", "ERROR: 'nosuch' is not declared under prefix 'g' (VERI-1187)"}, {}},
         {"block_names_present",
          "  if (1) begin : g\n    wire [7:0] t = a;\n    for (genvar i = 0; i < 2; i++) begin : h\n      wire w = t[i];\n"
          "    end\n  end\n  assign z = g.t ^ {7'b0, g.h[1].w} ^ u[0].x ^ top.g.t;\n",
@@ -1033,6 +1034,62 @@ TEST(StaticHier, NamesIntoBlocksLeftOut)
     const std::string messages = plain.run.out + plain.run.err;
     EXPECT_EQ(plain.run.status, 1) << messages;
     EXPECT_EQ(Count(messages, "ERROR: 'g_on' is not declared (VERI-1128)"), 1u) << messages;
+}
+
+// A name through a branch block that one loop iteration did not make (made in the others):
+// the iteration ran, so the block is what is missing under it, inside the unit, through
+// nested loops and from the parent; an iteration that never ran is missing itself.
+TEST(StaticHier, NamesThroughBranchesOneIterationLacks)
+{
+    const char *const sub = R"(module sub (input [3:0] a, output y, output z);
+  genvar i, j;
+  for (i = 0; i < 4; i = i + 1) begin : g
+    if (i > 0) begin : next
+      wire w = a[i];
+    end
+  end
+  for (i = 0; i < 2; i = i + 1) begin : o
+    for (j = 0; j < 2; j = j + 1) begin : h
+      if (i + j > 0) begin : next
+        wire w = a[i + j];
+      end
+    end
+  end
+  assign y = a[0];
+)";
+    struct Case {
+        const char *name;
+        const char *inner;  // read inside sub
+        const char *outer;  // read in top through the instance u
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"kept", "  assign z = g[1].next.w ^ o[0].h[1].next.w ^ o[1].h[0].next.w;\n", "  assign z = u.g[3].next.w;\n", nullptr},
+        {"unit_forward_name", "  assign z = g[0].next.w;\n", "", "ERROR: 'next' is not declared under prefix 'g[0]' (VERI-1187)"},
+        {"unit_undeclared_member", "  assign z = g[0].next.nothere;\n", "",
+         "ERROR: 'next' is not declared under prefix 'g[0]' (VERI-1187)"},
+        {"nested_loops", "  assign z = o[0].h[0].next.w;\n", "", "ERROR: 'next' is not declared under prefix 'h[0]' (VERI-1187)"},
+        {"from_the_parent", "", "  assign z = u.g[0].next.w;\n", "ERROR: 'next' is not declared under prefix 'g[0]' (VERI-1187)"},
+        {"iteration_never_ran", "  assign z = g[5].next.w;\n", "", "ERROR: 'g[5]' is not declared (VERI-1128)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(sub) + c.inner + "endmodule\n" +
+                                   "module top (input [3:0] a, output y, z, zz);\n  sub u (.a(a), .y(y), .z(zz));\n" + c.outer +
+                                   "endmodule\n";
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(Count(messages, "ERROR"), c.expected ? 1u : 0u) << messages;
+        if (!c.expected) {
+            EXPECT_EQ(e.run.status, 0) << messages;
+            EXPECT_TRUE(Has(e.print, "g[1].next.w")) << e.print;
+            EXPECT_TRUE(Has(e.print, "u.\\g[3].next.w")) << e.print;
+            continue;
+        }
+        EXPECT_EQ(e.run.status, 1) << messages;
+        EXPECT_EQ(Count(messages, c.expected), 1u) << messages;
+    }
 }
 
 // Recursion through an instance array stops with one message; a legal chain of one-element

@@ -464,7 +464,7 @@ private:
             } else if (const VeriModule *package = skip ? nullptr : PackageNamed(first)) {
                 node.Error("incorrect hierarchical reference within package '%s'", package->Name());
                 node.Info("use class scope resolution operator '::' instead of dot '.'");
-            } else if (!ReportMissingInBlock(node, scope, &parts, 0) && !ReportMissingElement(node, scope, &parts, 0) &&
+            } else if (!ReportMissingInBlock(node, unit, scope, &parts, 0) && !ReportMissingElement(node, scope, &parts, 0) &&
                        !ReportUnexpandedBlock(node, unit, &parts, 0)) {
                 ReportUndeclaredStart(node, first);
             }
@@ -506,7 +506,7 @@ private:
             if (!id) {
                 // A part missing from an expanded generate block, or an element past the
                 // elements an array was broken into.
-                if (!quiet && !ReportMissingInBlock(node, own, &parts, at) && !ReportMissingElement(node, own, &parts, at) &&
+                if (!quiet && !ReportMissingInBlock(node, unit, own, &parts, at) && !ReportMissingElement(node, own, &parts, at) &&
                     !block && !ReportUnexpandedBlock(node, unit, &parts, at))
                     ReportMissingInUnit(node, holder, own, &parts, at);
                 ok = false;
@@ -567,7 +567,8 @@ private:
     // names "g_sel.t", "g_sel.g[1].x", ...) but name nothing it declares: the name is a
     // downward one that cannot be bound, reported with the innermost block that has
     // declarations. False when no such block starts the parts (an upward name, say).
-    static bool ReportMissingInBlock(const VeriSelectedName &node, const VeriScope *scope, const Array *parts, unsigned at)
+    static bool ReportMissingInBlock(const VeriSelectedName &node, const VeriModule *unit, const VeriScope *scope, const Array *parts,
+                                     unsigned at)
     {
         if (!scope || at + 1 >= parts->Size()) return false;
         unsigned deepest = parts->Size();
@@ -594,6 +595,7 @@ private:
         if (deepest == parts->Size()) return false;
         unsigned missing = deepest + 1;
         while (missing + 1 < parts->Size() && IsImplicitBlockName(static_cast<const char *>(parts->At(missing)))) missing++;
+        if (ReportInEmptyIteration(node, unit, parts, missing)) return true;
         char *block = JoinParts(parts, at, missing - 1);
         node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts->At(missing)), block);
         Strings::free(block);
@@ -650,11 +652,43 @@ private:
         if (!id) id = source->FindInUnnamedChildScopes(base);
         Strings::free(base);
         if (!id || !id->IsBlockId()) return false;
-        if (at)
+        if (ReportInEmptyIteration(node, unit, parts, at)) {
+        } else if (at)
             node.Error("'%s' is not declared under prefix '%s'", part, static_cast<const char *>(parts->At(at - 1)));
         else
             node.Error("'%s' is not declared", part);
         return true;
+    }
+
+    // A part naming a loop iteration that ran and made no name: the part after it (a block
+    // of a branch that iteration did not choose) is what is missing.
+    static bool ReportInEmptyIteration(const VeriSelectedName &node, const VeriModule *unit, const Array *parts, unsigned at)
+    {
+        const char *inner = at + 1 < parts->Size() ? static_cast<const char *>(parts->At(at + 1)) : nullptr;
+        if (!inner || strchr(inner, '.') || !RanEmpty(unit, parts, at)) return false;
+        char *name = Strings::dup(inner);
+        if (char *open = strchr(name, '[')) *open = 0;
+        node.Error("'%s' is not declared under prefix '%s'", name, static_cast<const char *>(parts->At(at)));
+        Strings::free(name);
+        return true;
+    }
+
+    // Expansion recorded the loop iteration ending at that part as run without making a name
+    // (the path from some earlier part of the name, nested loops included).
+    static bool RanEmpty(const VeriModule *unit, const Array *parts, unsigned at)
+    {
+        if (!unit) return false;
+        std::string key;
+        for (unsigned from = at + 1; from-- > 0;) {
+            std::string path;
+            for (unsigned k = from; k <= at; k++) {
+                if (k > from) path += ".";
+                path += static_cast<const char *>(parts->At(k));
+            }
+            key = " iteration " + path;
+            if (unit->GetAttribute(key.c_str())) return true;
+        }
+        return false;
     }
 
     // A first part that nothing declares: not the analysis (the name stayed unbound), not a

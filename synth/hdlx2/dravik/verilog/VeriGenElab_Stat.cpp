@@ -266,6 +266,17 @@ void VeriGenerateElaborator::PushNamedPath(char *text)
     _named_path->InsertLast(text);
 }
 
+void VeriGenerateElaborator::NoteEmptyIteration(unsigned made_before)
+{
+    if (!_container || _alternative || !_named_path || MadeCount() != made_before) return;
+    std::string key = " iteration ";
+    for (unsigned i = 0; i < _named_path->Size(); i++) {
+        if (i) key += ".";
+        key += static_cast<const char *>(_named_path->At(i));
+    }
+    _container->AddAttribute(key.c_str(), nullptr);
+}
+
 char *VeriGenerateElaborator::LabelPath(const char *label) const
 {
     if (!label || !_label_paths) return nullptr;
@@ -1166,8 +1177,10 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
             snprintf(text, sizeof text, "%" PRId64, value);
             elaborator->ElaborateBlockScoped(_block_id, _items, _scope, 1, _scope, text, this, genvar, value);
         } else {
+            const unsigned made = elaborator->MadeCount();
             elaborator->PushNamedPath(Strings::concat(name ? name : "", text));
             elaborator->ElaborateBlockFlat(nullptr, _items, _scope, 1, _scope, genvar, value);
+            elaborator->NoteEmptyIteration(made);
             elaborator->PopNamedPath();
         }
         if (elaborator->IsStopped()) break;

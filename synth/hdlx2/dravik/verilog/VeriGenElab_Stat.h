@@ -96,6 +96,10 @@ public:
     char *CreatePathName(const char *name, const char *separator) const;
     void PushNamedPath(char *text);
     void PopNamedPath();
+    // Names made in the unit so far, and the record of a loop iteration that made none (an
+    // empty copy stays known from an iteration that never ran when a name reaches into it).
+    unsigned MadeCount() const { return _new_ids ? _new_ids->Size() : 0; }
+    void NoteEmptyIteration(unsigned made_before);
     // Flat mode: the path name ("g[0].h") that a label written inside the block being copied
     // stands for, looked for from the innermost enclosing block outwards; a new string, or
     // null when no expanded block of that label lies on the way.
