@@ -274,7 +274,8 @@ void VeriGenerateElaborator::NoteEmptyIteration(unsigned made_before)
         if (i) key += ".";
         key += static_cast<const char *>(_named_path->At(i));
     }
-    _container->AddAttribute(key.c_str(), nullptr);
+    // Into the newest attribute instance: its specs are hashed, so many records stay linear.
+    _container->AddAttribute(key.c_str(), nullptr, 1);
 }
 
 char *VeriGenerateElaborator::LabelPath(const char *label) const
