@@ -235,7 +235,6 @@ char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
     return name;
 }
 
-// Whether a name has the form of a counted name of the prefix: the prefix, then digits.
 // StringKeyHash(name) of a non-null name, with its last character (0 for an empty name).
 [[gnu::always_inline]] inline unsigned HashWithLast(const char *name, unsigned char *last)
 {
@@ -254,6 +253,7 @@ char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
     return StringKeyHash(name + 8, rest, h);
 }
 
+// Whether a name has the form of a counted name of the prefix: the prefix, then digits.
 unsigned HasCountedForm(const char *name, char prefix)
 {
     if (!name || name[0] != prefix || !name[1]) return 0;

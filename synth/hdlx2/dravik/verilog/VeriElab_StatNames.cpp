@@ -21,6 +21,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriElab_Util.h"
+#include "VeriGenElab_Stat.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -677,17 +678,8 @@ private:
     // (the path from some earlier part of the name, nested loops included).
     static bool RanEmpty(const VeriModule *unit, const Array *parts, unsigned at)
     {
-        if (!unit) return false;
-        std::string key;
-        for (unsigned from = at + 1; from-- > 0;) {
-            std::string path;
-            for (unsigned k = from; k <= at; k++) {
-                if (k > from) path += ".";
-                path += static_cast<const char *>(parts->At(k));
-            }
-            key = " iteration " + path;
-            if (unit->GetAttribute(key.c_str())) return true;
-        }
+        for (unsigned from = at + 1; unit && from-- > 0;)
+            if (VeriGenerateElaborator::RanEmpty(unit, parts, from, at)) return true;
         return false;
     }
 

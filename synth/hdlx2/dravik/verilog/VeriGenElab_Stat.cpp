@@ -266,16 +266,31 @@ void VeriGenerateElaborator::PushNamedPath(char *text)
     _named_path->InsertLast(text);
 }
 
+namespace {
+
+// The hidden attribute recording an iteration that made no name: its path of block names.
+std::string EmptyIterationKey(const Array *path, unsigned from, unsigned to)
+{
+    std::string key = " iteration ";
+    for (unsigned i = from; i <= to; i++) {
+        if (i > from) key += ".";
+        key += static_cast<const char *>(path->At(i));
+    }
+    return key;
+}
+
+} // namespace
+
 void VeriGenerateElaborator::NoteEmptyIteration(unsigned made_before)
 {
-    if (!_container || _alternative || !_named_path || MadeCount() != made_before) return;
-    std::string key = " iteration ";
-    for (unsigned i = 0; i < _named_path->Size(); i++) {
-        if (i) key += ".";
-        key += static_cast<const char *>(_named_path->At(i));
-    }
+    if (!_container || _alternative || !_named_path || !_named_path->Size() || MadeCount() != made_before) return;
     // Into the newest attribute instance: its specs are hashed, so many records stay linear.
-    _container->AddAttribute(key.c_str(), nullptr, 1);
+    _container->AddAttribute(EmptyIterationKey(_named_path, 0, _named_path->Size() - 1).c_str(), nullptr, 1);
+}
+
+unsigned VeriGenerateElaborator::RanEmpty(const VeriModuleItem *unit, const Array *parts, unsigned from, unsigned to)
+{
+    return unit && parts && to < parts->Size() && unit->GetAttribute(EmptyIterationKey(parts, from, to).c_str()) ? 1 : 0;
 }
 
 char *VeriGenerateElaborator::LabelPath(const char *label) const

@@ -100,6 +100,9 @@ public:
     // empty copy stays known from an iteration that never ran when a name reaches into it).
     unsigned MadeCount() const { return _new_ids ? _new_ids->Size() : 0; }
     void NoteEmptyIteration(unsigned made_before);
+    // Whether expansion recorded the iteration named by parts[from..to] ("g[0]", "o[1].h[0]") as
+    // run in the unit without making a name.
+    static unsigned RanEmpty(const VeriModuleItem *unit, const Array *parts, unsigned from, unsigned to);
     // Flat mode: the path name ("g[0].h") that a label written inside the block being copied
     // stands for, looked for from the innermost enclosing block outwards; a new string, or
     // null when no expanded block of that label lies on the way.

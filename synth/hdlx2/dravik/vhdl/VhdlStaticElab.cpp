@@ -163,6 +163,15 @@ struct Frame {
         }
         return nullptr;
     }
+    // The generic or variable of the frame written as that name; null for none.
+    const VhdlIdDef *IdNamed(const char *name) const
+    {
+        for (unsigned i = ids ? ids->Size() : 0; i-- > 0;) {
+            const VhdlIdDef *own = static_cast<const VhdlIdDef *>(ids->At(i));
+            if (own && SameName(own->Name(), name)) return own;
+        }
+        return nullptr;
+    }
     // Whether the identifier is a generic of the frame with no value yet: the one whose default
     // is being evaluated, or one after it.
     unsigned Unvalued(const VhdlIdDef *id) const
@@ -181,6 +190,18 @@ const VhdlIdDef *FindOutside(const VhdlScope *scope, const char *name)
     VhdlScope *found_in = nullptr;
     if (const VhdlIdDef *used = scope->FindInUseClauses(name, &found_in)) return used;
     return scope->Upper() ? scope->Upper()->Find(name) : nullptr;
+}
+
+// The element of a record type written as that name, with its position; null for none.
+const VhdlIdDef *RecordElementNamed(const VhdlIdDef *record, const char *name, size_t *position = nullptr)
+{
+    for (unsigned i = 0; record && name && record->IsRecordType() && i < record->NumOfElements(); i++) {
+        const VhdlIdDef *element = record->GetElementAt(i);
+        if (!element || !SameName(element->Name(), name)) continue;
+        if (position) *position = i;
+        return element;
+    }
+    return nullptr;
 }
 
 constexpr unsigned kEvaluationDepth = 64;
@@ -725,10 +746,7 @@ unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, un
         // The element of that name of the record type the value is of.
         const VhdlIdDef *record = whole.object ? whole.object->Type() : nullptr;
         for (unsigned step = 0; record && !record->IsRecordType() && step < 256 && record->Type() != record; step++) record = record->Type();
-        for (unsigned i = 0; !element && record && record->IsRecordType() && i < record->NumOfElements(); i++) {
-            const VhdlIdDef *candidate = record->GetElementAt(i);
-            if (candidate && candidate->Name() && SameName(candidate->Name(), suffix->Name())) element = candidate;
-        }
+        if (!element) element = RecordElementNamed(record, suffix->Name());
         const long long position = element && element->IsRecordElement() ? static_cast<long long>(element->Position()) : -1;
         out->expr = AggregateElement(aggregate, suffix->Name(), position, own, 0, 0);
         out->object = element && element->IsRecordElement() ? element : nullptr;
@@ -1037,10 +1055,7 @@ const GenericValue *FrameElement(const VhdlName *name, const Frame &frame, const
         const VhdlIdDef *id = name->GetId();
         const GenericValue *value = frame.Find(id, name->Name());
         if (!value || value->kind != GenericValue::kComposite) return nullptr;
-        for (unsigned i = 0; !id && frame.ids && i < frame.ids->Size(); i++) {
-            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
-            if (generic && SameName(generic->Name(), name->Name())) id = generic;
-        }
+        if (!id) id = frame.IdNamed(name->Name());
         *type = id;  // the object itself: its own index constraint gives the first index
         return value;
     }
@@ -1053,13 +1068,11 @@ const GenericValue *FrameElement(const VhdlName *name, const Frame &frame, const
     if (!base) return nullptr;
     if (selected) {
         const VhdlName *suffix = selected->GetSuffix();
-        for (unsigned i = 0; suffix && base->IsRecordType() && i < base->NumOfElements() && i < whole->elements.size(); i++) {
-            const VhdlIdDef *element = base->GetElementAt(i);
-            if (!element || !SameName(element->Name(), suffix->Name())) continue;
-            *type = element;
-            return &whole->elements[i];
-        }
-        return nullptr;
+        size_t at = 0;
+        const VhdlIdDef *element = suffix ? RecordElementNamed(base, suffix->Name(), &at) : nullptr;
+        if (!element || at >= whole->elements.size()) return nullptr;
+        *type = element;
+        return &whole->elements[at];
     }
     const Array *list = indexed->GetAssocList();
     long long left = 0;
@@ -2386,9 +2399,7 @@ struct Locals {
     const VhdlIdDef *IdOf(const VhdlName *name) const
     {
         const VhdlIdDef *id = name->GetId();
-        for (unsigned i = ids.Size(); !id && i-- > 0;)
-            if (ids.At(i) && SameName(static_cast<const VhdlIdDef *>(ids.At(i))->Name(), name->Name())) id = static_cast<const VhdlIdDef *>(ids.At(i));
-        return id;
+        return id ? id : frame.IdNamed(name->Name());
     }
 };
 
@@ -2458,11 +2469,7 @@ void TakeBoundsOf(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
     const VhdlName *name = dynamic_cast<const VhdlIdRef *>(expr) ? static_cast<const VhdlName *>(expr) : nullptr;
     if (value->ranged || (value->kind != GenericValue::kBits && value->kind != GenericValue::kString) || !name) return;
     // The object's own index constraint places it also when its type is not known.
-    const VhdlIdDef *object = name->GetId();
-    for (unsigned i = 0; !object && frame.ids && i < frame.ids->Size(); i++) {
-        const VhdlIdDef *id = static_cast<const VhdlIdDef *>(frame.ids->At(i));
-        if (id && SameName(id->Name(), name->Name())) object = id;
-    }
+    const VhdlIdDef *object = name->GetId() ? name->GetId() : frame.IdNamed(name->Name());
     if (!ArrayValueRange(name, *value, frame, &left, &right, &ascending) &&
         !(object && VhdlName::IndexConstraintOf(object->GetSubtypeIndication()) && IndexStart(object, frame, &left, &ascending)))
         return;
@@ -2544,14 +2551,12 @@ Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *
                 slot->elements.size() != type->NumOfElements() || !assign->GetValue() ||
                 !Evaluate(assign->GetValue(), locals.frame, &value, 0))
                 return Flow::kFail;
-            for (unsigned i = 0; i < type->NumOfElements(); i++) {
-                const VhdlIdDef *element = type->GetElementAt(i);
-                if (!element || !SameName(element->Name(), suffix->Name())) continue;
-                ApplyTypeOf(BaseTypeOf(element->Type()), &value, TypeMarkName(element));
-                slot->elements[i] = value;
-                return Flow::kNormal;
-            }
-            return Flow::kFail;
+            size_t at = 0;
+            const VhdlIdDef *element = RecordElementNamed(type, suffix->Name(), &at);
+            if (!element) return Flow::kFail;
+            ApplyTypeOf(BaseTypeOf(element->Type()), &value, TypeMarkName(element));
+            slot->elements[at] = value;
+            return Flow::kNormal;
         }
         // An element of an array variable by one index: v(i) := value.
         const VhdlIndexedName *element = dynamic_cast<const VhdlIndexedName *>(target);
@@ -2863,10 +2868,7 @@ int SignednessOf(const VhdlDiscreteRange *operand, const Frame &frame, unsigned 
     // A name the analysis left unresolved (its call was not resolved): a generic of the frame
     // or what the scope declares.
     const VhdlName *name_of = dynamic_cast<const VhdlIdRef *>(operand);
-    for (unsigned i = 0; !mark && !object && name_of && frame.ids && i < frame.ids->Size(); i++) {
-        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
-        if (generic && SameName(generic->Name(), name_of->Name())) object = generic;
-    }
+    if (!mark && !object && name_of) object = frame.IdNamed(name_of->Name());
     if (!mark && !object && name_of && frame.scope) object = name_of->FindByName(frame.scope);
     const VhdlIdDef *type = object && !object->IsSubprogram() ? object->Type() : nullptr;
     for (unsigned i = 0; i < kEvaluationDepth && type && type->IsSubtype() && type->Type() && type->Type() != type; i++)
@@ -3016,11 +3018,7 @@ const VhdlIdDef *ResultType(const VhdlName *name, const Frame &frame, unsigned d
     if (!whole) return nullptr;
     if (const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name)) {
         const VhdlName *suffix = selected->GetSuffix();
-        for (unsigned i = 0; suffix && whole->IsRecordType() && i < whole->NumOfElements(); i++) {
-            const VhdlIdDef *element = whole->GetElementAt(i);
-            if (element && SameName(element->Name(), suffix->Name())) return element;
-        }
-        return nullptr;
+        return suffix ? RecordElementNamed(whole, suffix->Name()) : nullptr;
     }
     const VhdlIndexedName *indexed = static_cast<const VhdlIndexedName *>(name);
     const Array *list = indexed->GetAssocList();
@@ -3039,13 +3037,10 @@ unsigned ElementOfCall(const VhdlSelectedName *name, const Frame &frame, Generic
     GenericValue whole;
     if (!record || !record->IsRecordType() || !Evaluate(prefix, frame, &whole, depth + 1) || whole.kind != GenericValue::kComposite)
         return 0;
-    for (unsigned i = 0; i < record->NumOfElements() && i < whole.elements.size(); i++) {
-        const VhdlIdDef *element = record->GetElementAt(i);
-        if (!element || !SameName(element->Name(), suffix->Name())) continue;
-        *out = whole.elements[i];
-        return out->kind != GenericValue::kUnknown;
-    }
-    return 0;
+    size_t at = 0;
+    if (!RecordElementNamed(record, suffix->Name(), &at) || at >= whole.elements.size()) return 0;
+    *out = whole.elements[at];
+    return out->kind != GenericValue::kUnknown;
 }
 
 // An element or a slice of a function's result (f(x)(3), f(x)(7 downto 4), f(x).v(2)), placed
@@ -3121,11 +3116,7 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
     // A slice of an array value (bits, a string, a composite) whose index range is known.
     const VhdlRange *slice = assocs && assocs->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(assocs->At(0))) : nullptr;
     if (slice && prefix && (dynamic_cast<const VhdlIdRef *>(prefix) || dynamic_cast<const VhdlSelectedName *>(prefix))) {
-        const VhdlIdDef *object = function;
-        for (unsigned i = 0; !object && frame.ids && i < frame.ids->Size(); i++) {
-            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
-            if (generic && SameName(generic->Name(), prefix->Name())) object = generic;
-        }
+        const VhdlIdDef *object = function ? function : frame.IdNamed(prefix->Name());
         GenericValue whole, from, to;
         long long left = 0;
         unsigned ascending = 1;
@@ -3273,10 +3264,7 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
     const unsigned composite = value.kind == GenericValue::kComposite;
     if (!composite && value.kind != GenericValue::kBits && value.kind != GenericValue::kString) return 0;
     const VhdlIdDef *object = value.ranged || !dynamic_cast<const VhdlIdRef *>(name) ? nullptr : name->GetId();
-    for (unsigned i = 0; !value.ranged && !object && frame.ids && i < frame.ids->Size(); i++) {
-        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
-        if (generic && SameName(generic->Name(), name->Name())) object = generic;
-    }
+    if (!value.ranged && !object) object = frame.IdNamed(name->Name());
     if (!value.ranged) {
         // A record is no array.
         const VhdlIdDef *type = object ? BaseTypeOf(object->Type()) : nullptr;
@@ -3856,11 +3844,7 @@ void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &nod
 void WarnChoicesOutside(const VhdlCaseGenerateStatement &node, const Frame &frame)
 {
     const VhdlName *name = dynamic_cast<const VhdlIdRef *>(node.GetExpression());
-    const VhdlIdDef *object = name ? name->GetId() : nullptr;
-    for (unsigned i = 0; name && !object && frame.ids && i < frame.ids->Size(); i++) {
-        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
-        if (generic && SameName(generic->Name(), name->Name())) object = generic;
-    }
+    const VhdlIdDef *object = !name ? nullptr : name->GetId() ? name->GetId() : frame.IdNamed(name->Name());
     const VhdlIdDef *declared_by = nullptr;
     const VhdlRange *range = object ? IntegerRangeOf(object, &declared_by) : nullptr;
     if (!range) return;
