@@ -22,6 +22,7 @@ Usage: python3 scripts/fuzz/expr-equiv.py [--tool BINARY] [--seed S] [--count N]
                                           [--kinds wide,arith,proc,seq,stream,func,case,gen,latch]
                                           [--out DIR]
                                           [--timeout SECONDS] [--mutant-every K] [--case K]
+                                          [--latch-steps N]
 """
 
 import argparse
@@ -1188,10 +1189,10 @@ def mutate(gold_text, ports):
 
 
 def one_case(job):
-    tool, out, seed, kind, timeout, mutant = job
+    tool, out, seed, kind, timeout, mutant, latch_steps = job
     m = generate(seed, kind)
     src, gold = m.text(False), m.text(True)
-    steps = 6 if kind == "seq" or m.latch else 0
+    steps = 6 if kind == "seq" else latch_steps if m.latch else 0
     work = tempfile.mkdtemp(prefix="expr_equiv_")
     try:
         result, log = prove(tool, work, gold, src, m.sv, steps, timeout)
@@ -1237,8 +1238,12 @@ def main():
     parser.add_argument("--out", default="expr-equiv-out", help="where failing cases are kept")
     parser.add_argument("--timeout", type=float, default=60.0, help="seconds for each tool run")
     parser.add_argument("--mutant-every", type=int, default=10, help="prove every K-th case's mutant too")
+    parser.add_argument("--latch-steps", type=int, default=6,
+                        help="steps of the bounded proof of a netlist with latches (fewer: faster, weaker)")
     parser.add_argument("--case", type=int, help="write the source and judge texts of this seed (first kind) and stop")
     args = parser.parse_args()
+    if args.latch_steps < 1:
+        parser.error("--latch-steps needs at least one step: a latch is state")
     kinds = args.kinds.split(",")
     if args.case is not None:
         m = generate(args.case, kinds[0])
@@ -1251,7 +1256,7 @@ def main():
         sys.exit("fuzz/expr-equiv.py: no yosys on the search path")
     os.makedirs(args.out, exist_ok=True)
     jobs = [(os.path.abspath(args.tool), os.path.abspath(args.out), args.seed + k, kind, args.timeout,
-             k % args.mutant_every == 0) for kind in kinds for k in range(args.count)]
+             k % args.mutant_every == 0, args.latch_steps) for kind in kinds for k in range(args.count)]
     counts = {}
     with multiprocessing.Pool(args.jobs) as pool:
         for seed, kind, result, mutants in pool.imap_unordered(one_case, jobs):
