@@ -183,7 +183,27 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile) { ConnectInL
 
 void Instance::ConnectEach(Port *const *ports, Net *const *nets, unsigned n, LineFileWord linefile)
 {
-    for (unsigned i = 0; i < n; i++) ConnectInLine(ports[i], nets[i], linefile);
+    Netlist *const view = _portrefs._view;
+    for (unsigned i = 0; i < n;) {
+        // A run of ports that the table takes in order, each into the slot of its position in
+        // the view (the bits of a bus on every instance of a view after the first), with nets
+        // of this netlist and no watcher: no earlier connection can hold such a port, so
+        // neither the look-up nor the position's bounds are asked.
+        if (view && !InstanceWatcher::Active()) {
+            for (unsigned slot; i < n && (slot = _portrefs.NextInOrder()) != PortRefTable::NO_POSITION; i++) {
+                Port *port = ports[i];
+                Net *net = nets[i];
+                if (!port || !net || view->PortAtPosition(slot) != port || port->Owner() != view ||
+                    net->Owner() != _owner)
+                    break;
+                AttachToNet(_portrefs.InsertNext(port, net), port, net);
+            }
+        }
+        if (i < n) {
+            ConnectInLine(ports[i], nets[i], linefile);
+            i++;
+        }
+    }
 }
 
 void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
