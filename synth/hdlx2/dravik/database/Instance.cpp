@@ -189,8 +189,10 @@ void Instance::ConnectEach(Port *const *ports, Net *const *nets, unsigned n, Lin
         // the view (the bits of a bus on every instance of a view after the first), with nets
         // of this netlist and no watcher: no earlier connection can hold such a port, so
         // neither the look-up nor the position's bounds are asked.
-        if (view && !InstanceWatcher::Active()) {
-            for (unsigned slot; i < n && (slot = _portrefs.NextInOrder()) != PortRefTable::NO_POSITION; i++) {
+        // The table's state is asked once: attaching a reference to its net leaves it as it is.
+        unsigned slot = view && !InstanceWatcher::Active() ? _portrefs.NextInOrder() : PortRefTable::NO_POSITION;
+        if (slot != PortRefTable::NO_POSITION) {
+            for (const unsigned end = _portrefs.First(); i < n && slot < end; i++, slot++) {
                 Port *port = ports[i];
                 Net *net = nets[i];
                 if (!port || !net || view->PortAtPosition(slot) != port || port->Owner() != view ||
