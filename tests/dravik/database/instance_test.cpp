@@ -259,6 +259,49 @@ TEST_F(InstanceTest, WidePortTakesTheTypeOfAWideNet)
     delete view;
 }
 
+// Every form of a wide net (made, copied, a RAM net) gives a wide port its type when
+// connected, and a plain net whose flags and initial value are set is not taken for one.
+TEST_F(InstanceTest, WidePortTakesTheTypeOfEveryFormOfWideNet)
+{
+    struct Row {
+        const char *form;
+        unsigned wide;
+    } rows[] = {{"made", 1}, {"copied", 1}, {"ram", 1}, {"plain", 0}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.form);
+        Netlist top("top", 0);
+        Netlist *view = new Netlist("v", 0);
+        Port *wide = view->AddPort(new WidePort("w", 7, 0, DIR_IN, 0));
+        const std::string form = row.form;
+        Net *net = nullptr;
+        if (form == "plain") {
+            net = top.AddNet(new Net("p", 0));
+            net->SetInitValue('1');
+            net->ConnectPort(top.AddPort(new Port("p", DIR_INOUT, 0)));
+        } else {
+            WideNet *made = form == "ram" ? new RamNet("r", 8, 0) : new WideNet("t", 7, 0, 0);
+            made->SetTypeRange(new TypeRangeArray(3, 7, 0, "byte_t", nullptr));
+            if (form == "copied") {
+                Net *copy = made->Copy();
+                delete made;
+                made = static_cast<WideNet *>(copy);
+            }
+            net = top.AddNet(made);
+        }
+        EXPECT_EQ(row.wide, net->IsWideNet());
+        EXPECT_EQ(row.wide, net->IsWideInLine());
+        Instance *inst = top.AddInst(new Instance("i", view, 0));
+        inst->Connect(wide, net);
+        EXPECT_EQ(net, inst->GetNet(wide));
+        EXPECT_EQ(row.wide, wide->GetTypeRange() ? 1u : 0u);
+        if (row.wide && wide->GetTypeRange()) {
+            EXPECT_STREQ("byte_t", wide->GetTypeRange()->TypeName());
+        }
+        delete inst;
+        delete view;
+    }
+}
+
 TEST_F(InstanceTest, ReplaceViewPlain)
 {
     struct {

@@ -210,7 +210,7 @@ void Instance::ConnectEach(Port *const *ports, Net *const *nets, unsigned n, Lin
 
 void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
 {
-    if (net->IsWideNet() && port->IsWidePort() && net->GetTypeRange()) {
+    if (net->IsWideInLine() && port->IsWidePort() && net->GetTypeRange()) {
         port->SetTypeRange(net->GetTypeRange()->Copy());
     }
     net->AddPortRef(ref);
