@@ -711,6 +711,14 @@ TEST_F(DumpTest, RoundTripKeepsTextAndBytes)
     Netlist *mid = back->GetCell("mid", 1)->GetFirstNetlist();
     EXPECT_EQ(mid->GetInst("u0", 0)->View(), mid->GetInst("u1", 0)->View());
     EXPECT_EQ(mid->GetNet("mc", 0)->InitValue(), '1');
+    // Restored wide nets (a RAM, a typed state) are known as wide without the call, as made ones are.
+    Netlist *top = back->GetCell("top", 1)->GetFirstNetlist();
+    for (const char *name : {"mem", "st", "tclk"}) {
+        const Net *net = top->GetNet(name, 0);
+        ASSERT_NE(net, nullptr) << name;
+        EXPECT_EQ(net->IsWideNet(), net->IsWideInLine()) << name;
+        EXPECT_EQ(std::string(name) != "tclk" ? 1u : 0u, net->IsWideInLine()) << name;
+    }
     // A restored net counts its loads from zero, as its references come back.
     for (const char *cell : {"top", "mid", "leaf"}) {
         EXPECT_EQ(NetsWithWrongCounts(back->GetCell(cell, 1)->GetFirstNetlist()), std::vector<std::string>()) << cell;

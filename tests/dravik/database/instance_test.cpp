@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "Cell.h"
@@ -63,7 +64,10 @@ TEST_F(InstanceTest, ConnectingAPortTwiceKeepsTheFirstNet)
 // A run of connections made by one call ends as the same calls of Connect one by one would
 // leave it: the connection order (the walk of the references), each port's net, the nets'
 // references, the messages (a port given twice, a net of another netlist while external nets
-// are off) and the pairs passed over (a null port or net).
+// are off) and the pairs passed over (a null port or net). Each row runs on the view's first
+// instance, whose connections give the ports their positions, and on a second instance after
+// one that connected a, b, c in turn (ports that come in that order take the table's next
+// slots; any other pair leaves the run).
 TEST_F(InstanceTest, ConnectEachIsConnectInTurn)
 {
     struct Row {
@@ -79,9 +83,18 @@ TEST_F(InstanceTest, ConnectEachIsConnectInTurn)
         {"a9b1", 1, "ab", {}},
         {"a9b1", 0, "b", {"VDB-1011", "VDB-1012"}},
         {"b2b2b2c1", 1, "bc", {"VDB-1008", "VDB-1008"}},
+        {"a1b2c9", 0, "ab", {"VDB-1011", "VDB-1012"}},
+        {"a1b0c3", 1, "ac", {}},
+        {"a1_2c3", 1, "ac", {}},
+        {"b2c3a1", 1, "bca", {}},
+        {"a1c3b2", 1, "acb", {}},
+        {"a1b2b3c3", 1, "abc", {"VDB-1008"}},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(std::string(row.pairs) + (row.allow_external ? "" : " without external nets"));
+    for (size_t k = 0; k < 2 * std::size(rows); k++) {
+        const Row &row = rows[k / 2];
+        const unsigned warm = (unsigned)(k % 2);
+        SCOPED_TRACE(std::string(row.pairs) + (row.allow_external ? "" : " without external nets") +
+                     (warm ? " after an instance connected in order" : ""));
         RuntimeVariables::SetInt("db_allow_external_nets", row.allow_external);
         Netlist other("other", 0);
         Net *foreign = other.AddNet(new Net("f", Loc(7)));
@@ -92,11 +105,19 @@ TEST_F(InstanceTest, ConnectEachIsConnectInTurn)
             std::vector<std::string> ids;
         } outcome[2];
         for (unsigned bulk = 0; bulk < 2; bulk++) {
+            // Each run reports its own errors, below the limit after which errors go untold.
             ClearMessages();
+            MessagePrinter::ResetErrorCount();
             Netlist top("top", 0);
             Netlist *view = MakeView("v", {"a", "b", "c"});
             Net *nets[3];
             for (unsigned i = 0; i < 3; i++) nets[i] = top.AddNet(new Net(std::to_string(i + 1).c_str(), 0));
+            Instance *first = nullptr;
+            if (warm) {
+                first = top.AddInst(new Instance("w", view, 0));
+                for (const char *name : {"a", "b", "c"}) first->Connect(view->GetPort(name), nets[name[0] - 'a']);
+                ClearMessages();
+            }
             Instance *u = top.AddInst(new Instance("u", view, 0));
             std::vector<Port *> ports;
             std::vector<Net *> targets;
@@ -118,6 +139,7 @@ TEST_F(InstanceTest, ConnectEachIsConnectInTurn)
             for (const Net *net : {nets[0], nets[1], nets[2], foreign}) o.refs.push_back(net->NumOfPortRefs());
             o.ids = Ids();
             delete u;
+            delete first;
             delete view;
         }
         EXPECT_EQ(row.walk, outcome[1].walk);
@@ -235,6 +257,49 @@ TEST_F(InstanceTest, WidePortTakesTheTypeOfAWideNet)
     EXPECT_EQ(nullptr, wide2->GetTypeRange());
     EXPECT_EQ(16u, static_cast<WidePort *>(wide)->Size() * 2);
     delete view;
+}
+
+// Every form of a wide net (made, copied, a RAM net) gives a wide port its type when
+// connected, and a plain net whose flags and initial value are set is not taken for one.
+TEST_F(InstanceTest, WidePortTakesTheTypeOfEveryFormOfWideNet)
+{
+    struct Row {
+        const char *form;
+        unsigned wide;
+    } rows[] = {{"made", 1}, {"copied", 1}, {"ram", 1}, {"plain", 0}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.form);
+        Netlist top("top", 0);
+        Netlist *view = new Netlist("v", 0);
+        Port *wide = view->AddPort(new WidePort("w", 7, 0, DIR_IN, 0));
+        const std::string form = row.form;
+        Net *net = nullptr;
+        if (form == "plain") {
+            net = top.AddNet(new Net("p", 0));
+            net->SetInitValue('1');
+            net->ConnectPort(top.AddPort(new Port("p", DIR_INOUT, 0)));
+        } else {
+            WideNet *made = form == "ram" ? new RamNet("r", 8, 0) : new WideNet("t", 7, 0, 0);
+            made->SetTypeRange(new TypeRangeArray(3, 7, 0, "byte_t", nullptr));
+            if (form == "copied") {
+                Net *copy = made->Copy();
+                delete made;
+                made = static_cast<WideNet *>(copy);
+            }
+            net = top.AddNet(made);
+        }
+        EXPECT_EQ(row.wide, net->IsWideNet());
+        EXPECT_EQ(row.wide, net->IsWideInLine());
+        Instance *inst = top.AddInst(new Instance("i", view, 0));
+        inst->Connect(wide, net);
+        EXPECT_EQ(net, inst->GetNet(wide));
+        EXPECT_EQ(row.wide, wide->GetTypeRange() ? 1u : 0u);
+        if (row.wide && wide->GetTypeRange()) {
+            EXPECT_STREQ("byte_t", wide->GetTypeRange()->TypeName());
+        }
+        delete inst;
+        delete view;
+    }
 }
 
 TEST_F(InstanceTest, ReplaceViewPlain)

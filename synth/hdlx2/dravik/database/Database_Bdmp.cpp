@@ -722,6 +722,7 @@ void Net::Save(SaveRestore &s) const
 
 WideNet::WideNet(SaveRestore &s) : Net(s), _left(0), _right(0), _initial_value(nullptr), _type_range(nullptr)
 {
+    MarkWide();
     _left = s.RestoreInt64();
     _right = s.RestoreInt64();
     _initial_value = s.RestoreString();

@@ -183,12 +183,34 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile) { ConnectInL
 
 void Instance::ConnectEach(Port *const *ports, Net *const *nets, unsigned n, LineFileWord linefile)
 {
-    for (unsigned i = 0; i < n; i++) ConnectInLine(ports[i], nets[i], linefile);
+    Netlist *const view = _portrefs._view;
+    for (unsigned i = 0; i < n;) {
+        // A run of ports that the table takes in order, each into the slot of its position in
+        // the view (the bits of a bus on every instance of a view after the first), with nets
+        // of this netlist and no watcher: no earlier connection can hold such a port, so
+        // neither the look-up nor the position's bounds are asked.
+        // The table's state is asked once: attaching a reference to its net leaves it as it is.
+        unsigned slot = view && !InstanceWatcher::Active() ? _portrefs.NextInOrder() : PortRefTable::NO_POSITION;
+        if (slot != PortRefTable::NO_POSITION) {
+            for (const unsigned end = _portrefs.First(); i < n && slot < end; i++, slot++) {
+                Port *port = ports[i];
+                Net *net = nets[i];
+                if (!port || !net || view->PortAtPosition(slot) != port || port->Owner() != view ||
+                    net->Owner() != _owner)
+                    break;
+                AttachToNet(_portrefs.InsertNext(port, net), port, net);
+            }
+        }
+        if (i < n) {
+            ConnectInLine(ports[i], nets[i], linefile);
+            i++;
+        }
+    }
 }
 
 void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
 {
-    if (net->IsWideNet() && port->IsWidePort() && net->GetTypeRange()) {
+    if (net->IsWideInLine() && port->IsWidePort() && net->GetTypeRange()) {
         port->SetTypeRange(net->GetTypeRange()->Copy());
     }
     net->AddPortRef(ref);

@@ -1049,12 +1049,14 @@ void Net::DetachWiredRing()
 WideNet::WideNet(const char *name, int64_t left, int64_t right, LineFileWord linefile)
     : Net(name, linefile), _left(left), _right(right), _initial_value(nullptr), _type_range(nullptr)
 {
+    MarkWide();
 }
 
 WideNet::WideNet(const WideNet &from)
     : Net(from), _left(from._left), _right(from._right), _initial_value(Strings::dup(from._initial_value)),
       _type_range(from._type_range ? from._type_range->Copy() : nullptr)
 {
+    MarkWide();
 }
 
 WideNet::~WideNet()

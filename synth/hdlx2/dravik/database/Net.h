@@ -48,6 +48,8 @@ public:
     virtual unsigned BlastRamNet() { return 0; }
     virtual unsigned ReduceRamSize() { return 0; }
     virtual unsigned IsWideNet() const { return 0; }
+    // IsWideNet without the call, for the connection of every reference.
+    unsigned IsWideInLine() const { return HasFlag(WIDE_NET); }
     virtual unsigned IsRamNet() const { return 0; }
     virtual int64_t LeftIndex() const { return 0; }
     virtual int64_t RightIndex() const { return 0; }
@@ -180,6 +182,8 @@ public:
 
 protected:
     Net(const Net &from);
+    // A wide net's constructors mark it for IsWideInLine.
+    void MarkWide() { SetFlag(WIDE_NET, 1); }
 
 private:
     // The sets of netlist ports of the nets that have had one live in a process-wide side
@@ -201,7 +205,7 @@ private:
         LineFileWord linefile;
     };
     LineFileWord LinefileApart() const override { return HasLinks() ? Links()->linefile : 0; }
-    // The reference list's tag: the initial value's character, two flags and the loads among
+    // The reference list's tag: the initial value's character, three flags and the loads among
     // the references the list holds itself (at most two; 0 while they are in a block). The
     // driver is the list's marked reference. (The owner's word keeps no bits above its address:
     // the links block is found through it alone.)
@@ -211,6 +215,8 @@ private:
     // Set once the net has a set of ports in the side table.
     static constexpr unsigned HAS_PORTS = 1u << 9;
     static constexpr unsigned OWN_LOADS_SHIFT = 10;
+    // Set by a wide net's constructors, for IsWideInLine.
+    static constexpr unsigned WIDE_NET = 1u << 12;
     unsigned HasFlag(unsigned flag) const { return (_portrefs.Tag() & flag) ? 1 : 0; }
     void SetFlag(unsigned flag, unsigned on)
     {

@@ -69,24 +69,14 @@ PortRef *NetRefList::GetAt(unsigned idx) const
     return nullptr;
 }
 
-void NetRefList::InsertAbsent(PortRef *ref)
+void NetRefList::InsertAbsentElsewhere(PortRef *ref)
 {
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
-    DRAVIK_ASSERT(key && !(key & 1));
     DRAVIK_COSTLY_ASSERT(!Holds(ref));
     if (IsBlock()) {
         Block *block = TheBlock();
         TakeSlot(block, key);
         _w[0] = reinterpret_cast<uintptr_t>(block) | 1;
-        return;
-    }
-    // The first slot when it is free (the list is empty, or it was freed), else the second.
-    if (!_w[0]) {
-        _w[0] = key;
-        return;
-    }
-    if (!Second()) {
-        _w[1] |= key;
         return;
     }
     const uintptr_t marked = reinterpret_cast<uintptr_t>(Marked());

@@ -27,6 +27,8 @@
 
 #include <cstdint>
 
+#include "KernelAssert.h"
+
 class PortRef;
 class NetRefIterator;
 
@@ -99,8 +101,24 @@ public:
     PortRef *Get(const PortRef *ref) const;
     // The reference at a walk position, idx < Size().
     PortRef *GetAt(unsigned idx) const;
-    // The reference is not in the list.
-    void InsertAbsent(PortRef *ref);
+    // The reference is not in the list. The list's own words take it in line: the first
+    // when it is free (the list is empty, or it was freed), else the second.
+    void InsertAbsent(PortRef *ref)
+    {
+        const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
+        DRAVIK_ASSERT(key && !(key & 1));
+        if (!_w[0]) {
+            DRAVIK_COSTLY_ASSERT(!Holds(ref));
+            _w[0] = key;
+            return;
+        }
+        if (!IsBlock() && !Second()) {
+            DRAVIK_COSTLY_ASSERT(!Holds(ref));
+            _w[1] |= key;
+            return;
+        }
+        InsertAbsentElsewhere(ref);
+    }
     void InsertAbsentAfter(PortRef *ref, const PortRef *after);
     void InsertAbsentBefore(PortRef *ref, const PortRef *before);
     // 1 when the reference was in the list.
@@ -173,6 +191,8 @@ private:
         _w[0] = 0;
         _w[1] &= (uintptr_t)TAG_MASK << TAG_SHIFT;
     }
+    // InsertAbsent into a block, or of a third reference into the list's own words.
+    void InsertAbsentElsewhere(PortRef *ref);
     static unsigned FindSlot(const Block *block, uintptr_t key);
     static void TakeSlot(Block *&block, uintptr_t key);
     static void FreeSlot(Block *block, unsigned slot);

@@ -75,7 +75,7 @@ private:
     static constexpr uintptr_t ADDRESS_MASK = ~(LONG_MARK | DIR_MASK | DISTANCE_MASK);
     PortRef() = default;
     ~PortRef() = default;
-    static uintptr_t Packed(const void *object)
+    [[gnu::always_inline]] static uintptr_t Packed(const void *object)
     {
         const uintptr_t address = reinterpret_cast<uintptr_t>(object);
         DRAVIK_ASSERT(!(address & 7) && !(address >> 48));

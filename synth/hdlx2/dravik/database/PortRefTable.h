@@ -152,6 +152,22 @@ public:
         ref->SetShort(port, net, slot + 1);
         return ref;
     }
+    // The slot the next reference takes while the table fills in order: the next slot of the
+    // first block, none freed and no index kept; NO_POSITION otherwise. A port that the view
+    // names at that position goes there by InsertNext, without Insert's questions (the
+    // caller has asked NextInOrder and the view).
+    unsigned NextInOrder() const
+    {
+        return _slots && _free == NO_POSITION && !_index && _used < First() ? _used : NO_POSITION;
+    }
+    [[gnu::always_inline]] PortRef *InsertNext(const Port *port, Net *net)
+    {
+        const unsigned slot = _used++;
+        _size++;
+        PortRef *ref = _slots[slot].Ref();
+        ref->SetShort(port, net, slot + 1);
+        return ref;
+    }
     // Takes an entry out; its reference ends with it.
     void Remove(PortRefEntry *entry);
     unsigned Size() const { return _size; }
