@@ -1784,14 +1784,18 @@ namespace {
         }
         Net *nets[kRunRefs];
         unsigned connected = 0;
+        const unsigned owned = owners->Size();
         if (run_ports && inst->GetPortRefs()->NetsOfViewPositions(0, ports, nets)) {
-            for (unsigned p = 0; p < ports; p++) connected += nets[p] ? 1 : 0;
+            for (unsigned p = 0; p < ports; p++) {
+                if (!nets[p]) continue;
+                connected++;
+                add_owner(nets[p]);
+            }
         }
-        if (connected && connected == inst->NumOfPortRefs()) {
-            // Every reference is one of the run's, in slot order.
-            for (unsigned p = 0; p < ports; p++)
-                if (nets[p]) add_owner(nets[p]);
-        } else {
+        // The run is the walk when it holds every reference (in slot order); else the owners
+        // it added go again and the references are walked.
+        if (!connected || connected != inst->NumOfPortRefs()) {
+            while (owners->Size() > owned) owners->RemoveLast();
             connected = 0;
             inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
                 const Net *net = ref->GetNet();
