@@ -606,6 +606,65 @@ TEST_F(WriterTextTest, OpenNetsDeclaredPerModule)
     }
 }
 
+// An instance's text does not depend on the order its ports were connected in, which decides
+// how its table holds the references (each in the slot of its port's position, or by an
+// index): whole buses, open bits and their declarations, and a reference left on a port the
+// view no longer has, which leaves no port of the view open.
+TEST_F(WriterTextTest, InstanceTextAlikeWhateverOrderItsPortsWereConnectedIn)
+{
+    struct Case {
+        const char *what;
+        int open_bit;      // member of p left open (-1: none)
+        unsigned extra;    // a further port, connected and then taken off the view
+        const char *connection;
+        int freed_bit = -1; // member of p connected, then disconnected again
+    };
+    const Case cases[] = {
+        {"all connected", -1, 0, "sub u (n, d, e);"},
+        {"bit 2 of p open", 2, 0, "sub u (n, {d[3], Open_0, d[1:0]}, e);"},
+        {"bit 0 of p open", 0, 0, "sub u (n, {d[3:1], Open_0}, e);"},
+        {"a port gone", -1, 1, "sub u (n, d, e);"},
+        {"bit 1 of p disconnected", -1, 0, "sub u (n, {d[3:2], Open_0, d[0]}, e);", 1},
+    };
+    for (const Case &c : cases) {
+        for (const unsigned reverse : {0u, 1u}) {
+            SCOPED_TRACE(std::string(c.what) + (reverse ? ", connected last port first" : ", in port order"));
+            ResetDatabaseForTest();
+            // Ports by position: c, p[3:0], o[1:0] (and x).
+            Netlist *sub = NewUserNetlist("sub");
+            AddScalarPort(sub, "c", DIR_IN);
+            delete AddBusPorts(sub, "p", 4, DIR_IN);
+            delete AddBusPorts(sub, "o", 2, DIR_OUT);
+            if (c.extra) AddScalarPort(sub, "x", DIR_IN);
+            Netlist *top = NewUserNetlist("top");
+            NetBus *d = top->AddNetBus(new NetBus("d", 3, 0, 0));
+            NetBus *e = top->AddNetBus(new NetBus("e", 1, 0, 0));
+            Net *nets[7];
+            nets[0] = top->AddNet(new Net("n", 0));
+            for (unsigned k = 0; k < 4; k++) d->AddNet(nets[1 + k] = top->AddNet(new Net(("d_" + std::to_string(3 - k)).c_str(), 0)));
+            for (unsigned k = 0; k < 2; k++) e->AddNet(nets[5 + k] = top->AddNet(new Net(("e_" + std::to_string(1 - k)).c_str(), 0)));
+            Instance *inst = top->AddInst(new Instance("u", sub, 0));
+            Netlist *view = inst->View();
+            const unsigned ports = c.extra ? 8 : 7;
+            for (unsigned i = 0; i < ports; i++) {
+                const unsigned k = reverse ? ports - 1 - i : i;
+                if (c.open_bit >= 0 && k == 1 + (3 - (unsigned)c.open_bit)) continue;
+                inst->Connect(view->GetPortAt(k), k < 7 ? nets[k] : nets[0]);
+            }
+            if (c.freed_bit >= 0) inst->Disconnect(view->GetPortAt(1 + (3 - (unsigned)c.freed_bit)));
+            Port *x = c.extra ? view->GetPort("x") : nullptr;
+            if (x) view->RemovePort(x);
+            const std::string text = Write(top);
+            EXPECT_TRUE(Has(text, c.connection)) << text;
+            EXPECT_EQ(Has(text, "wire Open_0;"), c.open_bit >= 0 || c.freed_bit >= 0) << text;
+            if (x) {
+                delete inst;
+                delete x;
+            }
+        }
+    }
+}
+
 TEST_F(WriterTextTest, UniqueNamesAcrossPortsNetsAndInstances)
 {
     Netlist *sub = NewUserNetlist("sub");

@@ -104,6 +104,20 @@ public:
         }
         return _scanned ? Scan(port) : nullptr;
     }
+    // The nets of the references of the ports at positions position .. position + count - 1,
+    // each port the view's port at its position, into nets (null where a port has none), as
+    // NetOf answers them: 1 when those slots lie in the first block of a table that keeps no
+    // index (each reference then sits in the slot of its port's position), else 0 with nets
+    // untouched. For the writer's run of a port bus's members.
+    [[gnu::always_inline]] unsigned NetsOfViewPositions(unsigned position, unsigned count, Net **nets) const
+    {
+        if (_index || !_slots || position > First() || count > First() - position) return 0;
+        for (unsigned k = 0; k < count; k++) {
+            const unsigned slot = position + k;
+            nets[k] = slot < _used && _slots[slot].IsLive() ? _slots[slot].Ref()->GetNet() : nullptr;
+        }
+        return 1;
+    }
     // Calls visit(ref) for each live reference in slot order; the table stays as it is meanwhile.
     template <class Visit> void EachRef(Visit visit) const
     {

@@ -376,7 +376,7 @@ VeriWrite::VeriWrite()
       _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _sole_ports_of_bus(new Map(POINTER_HASH)), _all_connected(new Set(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
-      _modules_by_cell(new Map(STRING_HASH)), _instance_view_bus_names(new Array), _instance_view_members(new Array), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
+      _modules_by_cell(new Map(STRING_HASH)), _instance_view_bus_names(new Array), _instance_view_members(new Array), _instance_view_positions(new Array), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
 {
@@ -403,6 +403,7 @@ VeriWrite::~VeriWrite()
     delete _instance_view_bus_names;
     ForgetViewMembers();
     delete _instance_view_members;
+    delete _instance_view_positions;
     delete _written_write_ports;
     delete _inline_rams;
     ForgetOpenNets();
@@ -1020,6 +1021,7 @@ void VeriWrite::ForgetViewMembers()
 {
     for (unsigned p = 0; p < _instance_view_members->Size(); p++) delete static_cast<Array *>(_instance_view_members->At(p));
     _instance_view_members->Reset();
+    _instance_view_positions->Reset();
 }
 
 inline void VeriWrite::WriteNetName(const Net *net)
@@ -1389,15 +1391,24 @@ namespace {
 // instance's references, to the members of the net bus nb in bus order, all of them, none on
 // a port or driven by a constant; first is the first member's net. (Asked of nearly every
 // port bus of every instance: the walk takes its accessors in line.)
+// The net of member k of the bus on the instance whose references refs are: from nets when
+// given (the members' nets), else looked up.
+[[gnu::always_inline]] inline const Net *MemberNet(const PortRefTable *refs, const PortBus *bus, const Array *members,
+                                                   Net *const *nets, unsigned k)
+{
+    if (nets) return nets[k];
+    return refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k));
+}
+
 [[gnu::flatten]] unsigned IsWholeNetBus(const PortRefTable *refs, const PortBus *bus, const Array *members,
-                                        const NetBus *nb, const Net *first)
+                                        Net *const *nets, const NetBus *nb, const Net *first)
 {
     const unsigned size = bus->Size();
     if (nb->Size() != size) return 0;
     // The bits of a bus mostly share their driver: one found to be no constant is not asked again.
     const Instance *plain_driver = nullptr;
     for (unsigned k = 0; k < size; k++) {
-        const Net *net = k ? refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k)) : first;
+        const Net *net = k ? MemberNet(refs, bus, members, nets, k) : first;
         const Set *ports = net ? net->GetPorts() : nullptr;
         if (!net || net != nb->GetNetAt(k) || (ports && ports->Size())) return 0;
         const Instance *driver = net->Driver();
@@ -1412,13 +1423,13 @@ namespace {
 // references, to the nets of the members of the parent's port bus pb at the same places, none
 // driven by a constant (the first one is known to).
 [[gnu::flatten]] unsigned IsWholePortBus(const PortRefTable *refs, const PortBus *bus, const Array *members,
-                                         const PortBus *pb)
+                                         Net *const *nets, const PortBus *pb)
 {
     const unsigned size = bus->Size();
     // As in IsWholeNetBus, a driver found to be no constant is not asked again.
     const Instance *plain_driver = nullptr;
     for (unsigned k = 1; k < size; k++) {
-        const Net *net = refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k));
+        const Net *net = MemberNet(refs, bus, members, nets, k);
         const Port *on_parent = pb->GetPortAt(k);
         if (!net || !on_parent || on_parent->GetNet() != net || on_parent->Owner() != net->Owner()) return 0;
         const Instance *driver = net->Driver();
@@ -1431,7 +1442,8 @@ namespace {
 
 } // namespace
 
-void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats, unsigned bare, const Array *members)
+void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats, unsigned bare, const Array *members,
+                            Net *const *nets)
 {
     if (!bus || !inst) return;
     Netlist *owner = inst->Owner();
@@ -1441,10 +1453,9 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     // on a port or driven by a constant. It is the bus by name, as the runs below would write it.
     if (bare && size) {
         const PortRefTable *refs = inst->GetPortRefs();
-        auto member = [&](unsigned k) { return members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k); };
-        Net *first = refs->NetOf(member(0));
+        const Net *first = MemberNet(refs, bus, members, nets, 0);
         NetBus *nb = first ? first->Bus() : nullptr;
-        if (nb && IsWholeNetBus(refs, bus, members, nb, first)) {
+        if (nb && IsWholeNetBus(refs, bus, members, nets, nb, first)) {
             // (A bus of one member is written by its index.)
             WriteNetBusRef(nb, owner);
             if (size == 1) Index(nb->LeftIndex());
@@ -1457,7 +1468,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         Port *first_port = first_ports && first_ports->Size() ? PortOfNetWithPorts(first) : nullptr;
         PortBus *pb = first_port ? first_port->Bus() : nullptr;
         if (pb && pb->Size() == size && pb->GetPortAt(0) == first_port && MembersAreSolePorts(pb) &&
-            IsWholePortBus(refs, bus, members, pb)) {
+            IsWholePortBus(refs, bus, members, nets, pb)) {
             WritePortBusRef(pb, owner);
             if (size == 1) Index(pb->LeftIndex());
             return;
@@ -1492,7 +1503,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     // Whether every bit after the first follows the one before it in one net bus.
     unsigned one_net_run = size > 0;
     for (unsigned k = 0; k < size; k++) {
-        Net *net = inst->GetNet(bus->GetPortAt(k));
+        Net *net = nets ? nets[k] : inst->GetNet(bus->GetPortAt(k));
         const char constant = net ? ConstantChar(net) : 0;
         Port *port = nullptr;
         Port *next = run_bus && net && !constant ? run_bus->GetPortAt(run_next) : nullptr;
@@ -1742,6 +1753,11 @@ namespace {
     // leave one open without a look) or of a primitive or operator cell (which mostly leave
     // an output open: the open nets of their netlists are looked for as before).
     unsigned all_connected = 1;
+    // The view last met and whether its ports are its positions 0 .. ports - 1, at most
+    // kRunRefs of them.
+    constexpr unsigned kRunRefs = 64;
+    const Netlist *run_view = nullptr;
+    unsigned run_ports = 0;
     for (; all_connected && iter.Item(); iter.Next()) {
         const Instance *inst = static_cast<const Instance *>(iter.Item()->Value());
         const Netlist *view = inst ? inst->View() : nullptr;
@@ -1756,13 +1772,38 @@ namespace {
             all_connected = 0;
             break;
         }
+        // A view whose ports are its first positions, each of its own (nearly every one): the
+        // references of its instances are read as one run of slots, the ports implied.
+        if (view != run_view) {
+            run_view = view;
+            run_ports = ports <= kRunRefs;
+            for (unsigned p = 0; run_ports && p < ports; p++) {
+                const Port *port = view->PortAtPosition(p);
+                run_ports = port && port->Owner() == view;
+            }
+        }
+        Net *nets[kRunRefs];
         unsigned connected = 0;
-        inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
-            const Net *net = ref->GetNet();
-            if (!net) return;
-            if (ref->GetPort()->Owner() == view) connected++;
-            add_owner(net);
-        });
+        const unsigned owned = owners->Size();
+        if (run_ports && inst->GetPortRefs()->NetsOfViewPositions(0, ports, nets)) {
+            for (unsigned p = 0; p < ports; p++) {
+                if (!nets[p]) continue;
+                connected++;
+                add_owner(nets[p]);
+            }
+        }
+        // The run is the walk when it holds every reference (in slot order); else the owners
+        // it added go again and the references are walked.
+        if (!connected || connected != inst->NumOfPortRefs()) {
+            while (owners->Size() > owned) owners->RemoveLast();
+            connected = 0;
+            inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+                const Net *net = ref->GetNet();
+                if (!net) return;
+                if (ref->GetPort()->Owner() == view) connected++;
+                add_owner(net);
+            });
+        }
         if (connected != ports) all_connected = 0;
     }
     // The rest only for the owners (from the instance that ended the count, when one did).
@@ -2203,6 +2244,10 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // after all other instances).
     Array ram_nets;
     Set rams_seen(POINTER_HASH);
+    // The nets without a location or attributes, the only ones that can be internal, in net
+    // order: the internal nets are declared from them after this walk. (A member of a bus
+    // declared already declares nothing there: it is left out.)
+    Array unlocated;
     NetTableIterator net_iter;
     for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
@@ -2211,6 +2256,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             if (net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
         }
         if (net && net->Bus() && net->Bus() == last_bus) continue;
+        if (net && !net->Linefile() && !net->GetAttributes()) unlocated.InsertLast(net);
         Port *port = net ? PortOfNet(net) : nullptr;
         if (!net || !DeclaredAsUserNet(net, netlist, port)) continue;
         if (net->Bus() && !declare_bus(net->Bus())) continue;
@@ -2262,12 +2308,11 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         EndStatement(net);
         write_initial(net);
     }
-    // Internal nets: of the nets without a location or attributes (the only ones that can
-    // be internal), in net order (the walk above changed no net).
+    // Internal nets: of the nets without a location or attributes, in net order (the walk
+    // above changed no net).
     unsigned open_list = 0;
-    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
-        Net *net = static_cast<Net *>(item->Value());
-        if (!net || net->Linefile() || net->GetAttributes()) continue;
+    for (unsigned u = 0; u < unlocated.Size(); u++) {
+        Net *net = static_cast<Net *>(unlocated.At(u));
         if (net->Bus() && net->Bus() == last_bus) continue;
         if (PortOfNet(net) || IsConstantNet(net)) continue;
         if (net->Bus()) {
@@ -2645,6 +2690,17 @@ void VeriWrite::WriteInstance(Instance *inst)
             Array *members = bus ? new Array(bus->Size()) : nullptr;
             for (unsigned k = 0; members && k < bus->Size(); k++) members->InsertLast(bus->GetPortAt(k));
             _instance_view_members->InsertLast(members);
+            // Members that are the view's ports at positions in a row are read as one run of
+            // the references of each instance.
+            const Port *start = bus && bus->Size() <= kRunMembers ? bus->GetPortAt(0) : nullptr;
+            unsigned position = start ? start->Position() : PortRefTable::NO_POSITION;
+            for (unsigned k = 0; start && k < bus->Size(); k++) {
+                const Port *member = bus->GetPortAt(k);
+                if (member && member->Position() == position + k && view->PortAtPosition(position + k) == member) continue;
+                position = PortRefTable::NO_POSITION;
+                break;
+            }
+            _instance_view_positions->InsertLast(reinterpret_cast<void *>((uintptr_t)position));
         }
         _instance_view = view;
     }
@@ -2696,10 +2752,15 @@ void VeriWrite::WriteInstance(Instance *inst)
         if (bus) {
             const Array *members = static_cast<const Array *>(_instance_view_members->At(p));
             if (members && members->Size() != bus->Size()) members = nullptr;
+            Net *run[kRunMembers];
+            const unsigned position = (unsigned)(uintptr_t)_instance_view_positions->At(p);
+            const unsigned in_run = position != PortRefTable::NO_POSITION && members &&
+                                    inst->GetPortRefs()->NetsOfViewPositions(position, bus->Size(), run);
+            Net *const *nets = in_run ? run : nullptr;
             // A bus is written when any member is connected (or open ports are written).
             unsigned any = write_open;
             for (unsigned i = 0; !any && i < bus->Size(); i++)
-                any = inst->GetPortRefs()->NetOf(members ? static_cast<const Port *>(members->At(i)) : bus->GetPortAt(i)) ? 1 : 0;
+                any = (nets ? nets[i] : inst->GetPortRefs()->NetOf(members ? static_cast<const Port *>(members->At(i)) : bus->GetPortAt(i))) ? 1 : 0;
             if (!any) continue;
             if (items++) WriteSeparator();
             if (named) {
@@ -2707,7 +2768,7 @@ void VeriWrite::WriteInstance(Instance *inst)
                 Text(static_cast<const char *>(_instance_view_bus_names->At(p)));
                 Char('(');
             }
-            WriteConcat(bus, inst, 0, 1, members);
+            WriteConcat(bus, inst, 0, 1, members, nets);
             if (named) Char(')');
             continue;
         }

@@ -145,9 +145,10 @@ private:
     // The bus's connections on the instance; an open bit prints a made-up net name, or with
     // open_floats (in an expression, where no net can be made up) 1'bz. With bare, bits that
     // are one bus reference are written without braces.
-    // members, when given, holds the bus's members in bus order.
+    // members, when given, holds the bus's members in bus order; nets, when given, their nets
+    // on the instance (null for an open member).
     void WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats = 0, unsigned bare = 0,
-                     const Array *members = nullptr);
+                     const Array *members = nullptr, Net *const *nets = nullptr);
 
     // ---- Modules and bodies ----
     unsigned IsWritten(Netlist *netlist) const;
@@ -250,8 +251,10 @@ private:
     Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
     // The view of the instance statement last written and what every instance of it writes
     // alike: its module name (null for a black box), how it connects, its port list and the
-    // port names there (null for a single port) and the members of its buses in bus order
-    // (an Array each, null for a single port); dropped with the name spaces.
+    // port names there (null for a single port), the members of its buses in bus order
+    // (an Array each, null for a single port) and the view's position of each bus's first
+    // member when the members are the view's ports at positions in a row, at most
+    // kRunMembers of them (else PortRefTable::NO_POSITION); dropped with the name spaces.
     Netlist *_instance_view = nullptr;
     const char *_instance_view_name = nullptr;
     unsigned _instance_view_black_box = 0;
@@ -259,6 +262,8 @@ private:
     const Array *_instance_view_ports = nullptr;
     Array *_instance_view_bus_names;
     Array *_instance_view_members;
+    Array *_instance_view_positions;
+    static constexpr unsigned kRunMembers = 64;
     // The module names of the first view of each cell, one space (a ring of one space per
     // module made each name a walk over all modules).
     NameSpace *_first_views;
