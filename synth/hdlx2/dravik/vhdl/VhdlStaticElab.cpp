@@ -2820,6 +2820,26 @@ unsigned EvaluateMathReal(const std::string &name, const GenericValue *args, uns
     return 1;
 }
 
+// The predefined MAXIMUM and MINIMUM of two scalars of one kind (integers, reals, physical
+// values of one type, literals of one enumeration): the greater or the lesser; 0 else.
+unsigned EvaluateExtreme(const std::string &name, const GenericValue *args, unsigned count, GenericValue *out)
+{
+    if (count != 2 || (name != "maximum" && name != "minimum") || args[0].kind != args[1].kind) return 0;
+    unsigned less = 0;
+    switch (args[0].kind) {
+    case GenericValue::kInteger: less = args[0].integer < args[1].integer; break;
+    case GenericValue::kReal: less = args[0].real < args[1].real; break;
+    case GenericValue::kPhysical:
+        if (args[0].text != args[1].text) return 0;
+        [[fallthrough]];
+    case GenericValue::kEnumeration:
+    case GenericValue::kBoolean: less = args[0].integer < args[1].integer; break;
+    default: return 0;
+    }
+    *out = args[(name == "maximum") == (less != 0) ? 1 : 0];
+    return 1;
+}
+
 // Whether the function is declared in a package (or its body) of the name.
 unsigned InPackage(const VhdlIdDef *function, const char *package)
 {
@@ -3154,7 +3174,8 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         unsigned ok = 1;
         for (unsigned i = 0; ok && i < assocs->Size(); i++)
             ok = Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(i)), frame, &args[i], depth + 1);
-        if (ok && EvaluateMathReal(Lowered(prefix->Name()), args, assocs->Size(), out)) return 1;
+        const std::string name = Lowered(prefix->Name());
+        if (ok && (EvaluateMathReal(name, args, assocs->Size(), out) || EvaluateExtreme(name, args, assocs->Size(), out))) return 1;
     }
     // A conversion of bits to a vector type, or a conversion function of the numeric packages,
     // that no declaration answers (ieee not analysed).
