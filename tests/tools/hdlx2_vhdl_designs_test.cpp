@@ -360,6 +360,11 @@ const std::vector<Design> &Designs()
         {"vh_fifo_max", "2008", {"fifo.v", "bridge.vhd"}, "width_bridge", {"BURST=64", "LAT=0", "WR_W=40"},
          {"|---- async_fifo(DW=40,AW=7,AFULL=96)(Verilog:work) : width_bridge.u_fifo",
           "|---- pipe_reg(W=40)(Verilog:work) : width_bridge.u_pipe"}},
+        // A controller whose Verilog cells take their sizes from the bounds of integer and
+        // enumeration subtypes, of a constrained array type and of its ports.
+        {"vh_bounds", "93", {"cells.v", "ctrl_pkg.vhd", "ctrl.vhd"}, "ctrl", {},
+         {"|---- regfile(DEPTH=16,W=24,FIRST=4)(Verilog:work) : ctrl.u_regs", "|---- onehot(N=5)(Verilog:work) : ctrl.u_state",
+          "|---- tap_delay(TAPS=7,MSB=11)(Verilog:work) : ctrl.u_taps"}},
     };
     return designs;
 }

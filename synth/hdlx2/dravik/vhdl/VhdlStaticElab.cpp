@@ -1388,18 +1388,19 @@ const VhdlIdDef *BaseTypeOf(const VhdlIdDef *type)
     return type;
 }
 
-// The range constraint of the integer subtype of an object or subtype identifier: from its own
-// subtype indication, else down through the subtype declarations its type mark names to the
-// type's definition; null when none is a written range or the type is no integer type.
+// The range constraint of the scalar subtype of an object, type or subtype identifier: from
+// the object's own subtype indication, else down through the subtype declarations its type
+// mark names to the type's definition; null when none is a written range.
 // *declared_by is the type or subtype whose declaration gives the range, null for the object's
 // own indication.
-const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
+const VhdlRange *ScalarRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
 {
     *declared_by = nullptr;
-    const VhdlIdDef *base = BaseTypeOf(id ? id->Type() : nullptr);
-    if (!base || !base->IsIntegerType()) return nullptr;
-    const VhdlTreeNode *indication = id->GetSubtypeIndication();
-    const VhdlIdDef *type = id->Type() != id ? id->Type() : nullptr;
+    if (!id) return nullptr;
+    // A type's or subtype's own identifier starts at its declaration.
+    const unsigned type_mark = id->IsType() || id->IsSubtype();
+    const VhdlTreeNode *indication = type_mark ? nullptr : id->GetSubtypeIndication();
+    const VhdlIdDef *type = type_mark ? id : id->Type() != id ? id->Type() : nullptr;
     // Subtype chains are short; the bound keeps a malformed one from looping.
     for (unsigned step = 0; step < 256; step++) {
         if (const auto *constrained = dynamic_cast<const VhdlExplicitSubtypeIndication *>(indication))
@@ -1416,6 +1417,14 @@ const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_
         type = (next && next != type) ? next : nullptr;
     }
     return nullptr;
+}
+
+// The same for an integer subtype; null for the subtype of another type.
+const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
+{
+    *declared_by = nullptr;
+    const VhdlIdDef *base = BaseTypeOf(id ? id->Type() : nullptr);
+    return base && base->IsIntegerType() ? ScalarRangeOf(id, declared_by) : nullptr;
 }
 
 // The generate alternatives walked that the generic values may not choose: the values met
@@ -3297,6 +3306,105 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
     return 1;
 }
 
+// The literal of an enumeration type at a position: a boolean, a character or an enumeration
+// value; 0 past the literals.
+unsigned EnumerationValue(const VhdlIdDef *base, long long position, GenericValue *out)
+{
+    if (position < 0 || position >= static_cast<long long>(base->NumOfEnums())) return 0;
+    const VhdlIdDef *literal = base->GetEnumAt(static_cast<unsigned>(position));
+    const char *literal_name = literal ? literal->Name() : nullptr;
+    if (!literal_name) return 0;
+    *out = GenericValue();
+    if (Lowered(base->Name()) == "boolean") {
+        out->kind = GenericValue::kBoolean;
+        out->integer = position;
+    } else if (literal_name[0] == '\'' && std::strlen(literal_name) == 3) {
+        out->kind = GenericValue::kCharacter;
+        out->text.assign(1, literal_name[1]);
+    } else {
+        out->kind = GenericValue::kEnumeration;
+        out->integer = position;
+        out->text = Lowered(literal_name);
+    }
+    return 1;
+}
+
+// 'left, 'right, 'low or 'high of a scalar type or subtype: the bounds of its written range
+// (computed where it is declared), else an enumeration type's first and last literals; 0 when
+// not known.
+unsigned ScalarBound(const VhdlIdDef *type, const std::string &which, const Frame &frame, unsigned depth, GenericValue *out)
+{
+    const VhdlIdDef *declared_by = nullptr;
+    GenericValue left, right;
+    unsigned ascending = 1;
+    if (const VhdlRange *range = ScalarRangeOf(type, &declared_by)) {
+        const Frame &own = FrameOfDeclaration(declared_by ? declared_by : type, frame);
+        if (!Evaluate(range->GetLeftExpression(), own, &left, depth + 1) || !Evaluate(range->GetRightExpression(), own, &right, depth + 1))
+            return 0;
+        ascending = range->GetDir() == VHDL_TO;
+    } else {
+        const VhdlIdDef *base = BaseTypeOf(type);
+        if (!base || !base->IsEnumerationType() || type->GetSubtypeIndication() || !EnumerationValue(base, 0, &left) ||
+            !EnumerationValue(base, static_cast<long long>(base->NumOfEnums()) - 1, &right))
+            return 0;
+    }
+    const unsigned first = which == "left" || (which == "low" && ascending) || (which == "high" && !ascending);
+    *out = first ? left : right;
+    return 1;
+}
+
+// The index range of a one-dimensional constrained array type or subtype: its definition's,
+// else its declaration's index constraint, through the subtypes it names; null when none is
+// written. *declared_by is the type or subtype whose declaration holds it.
+const VhdlRange *TypeIndexRange(const VhdlIdDef *mark, const VhdlIdDef **declared_by)
+{
+    for (unsigned step = 0; mark && step < 16; step++) {
+        *declared_by = mark;
+        const VhdlDeclaration *decl = mark->GetDecl();
+        const Array *list = nullptr;
+        const VhdlTreeNode *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        if (const auto *full = dynamic_cast<const VhdlFullTypeDecl *>(decl)) {
+            const auto *array = dynamic_cast<const VhdlArrayTypeDef *>(full->GetTypeDef());
+            list = array ? array->GetIndexConstraint() : nullptr;
+        } else if (const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(indication)) {
+            list = constraint->GetAssocList();
+        } else if (const VhdlName *name = dynamic_cast<const VhdlName *>(indication)) {
+            const VhdlIdDef *next = name->GetId();
+            mark = next && next != mark && next->IsSubtype() ? next : nullptr;
+            continue;
+        }
+        return list && list->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))) : nullptr;
+    }
+    return nullptr;
+}
+
+// The bounds of a one-dimensional array object or type whose subtype constrains its index
+// (its own constraint or its type's): 0 when not known (an unconstrained one).
+unsigned ConstrainedIndexBounds(const VhdlIdDef *id, const Frame &frame, long long *left, long long *right, unsigned *ascending)
+{
+    const VhdlIdDef *type = id->Type();
+    long long count = 0;
+    if (id->IsType() || id->IsSubtype()) {
+        const VhdlIdDef *declared_by = nullptr;
+        const VhdlRange *range = TypeIndexRange(id, &declared_by);
+        const Frame &own = FrameOfDeclaration(declared_by, frame);
+        GenericValue first, last;
+        if (!range || !Evaluate(range->GetLeftExpression(), own, &first, 0) || !Evaluate(range->GetRightExpression(), own, &last, 0) ||
+            first.kind != GenericValue::kInteger || last.kind != GenericValue::kInteger)
+            return 0;
+        *left = first.integer;
+        *right = last.integer;
+        *ascending = range->GetDir() == VHDL_TO;
+        return 1;
+    }
+    if (!VhdlName::IndexConstraintOf(id->GetSubtypeIndication()) &&
+        !(type && type->IsArrayType() && dynamic_cast<const VhdlRange *>(id->GetIndexRange(0))))
+        return 0;
+    if (!IndexStart(id, frame, left, ascending) || !ElementCount(id, frame, &count)) return 0;
+    *right = *ascending ? *left + count - 1 : *left - count + 1;
+    return 1;
+}
+
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth)
 {
     const VhdlName *designator = attribute->GetDesignator();
@@ -3326,26 +3434,7 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
             return 1;
         }
         if (!base->IsEnumerationType()) return 0;
-        const std::string type_name = Lowered(base->Name());
-        if (which == "val") {
-            const long long count = static_cast<long long>(base->NumOfEnums());
-            if (argument.kind != GenericValue::kInteger || argument.integer < 0 || argument.integer >= count) return 0;
-            const VhdlIdDef *literal = base->GetEnumAt(static_cast<unsigned>(argument.integer));
-            const char *literal_name = literal ? literal->Name() : nullptr;
-            if (!literal_name) return 0;
-            if (type_name == "boolean") {
-                out->kind = GenericValue::kBoolean;
-                out->integer = argument.integer;
-            } else if (literal_name[0] == '\'' && std::strlen(literal_name) == 3) {
-                out->kind = GenericValue::kCharacter;
-                out->text.assign(1, literal_name[1]);
-            } else {
-                out->kind = GenericValue::kEnumeration;
-                out->integer = argument.integer;
-                out->text = Lowered(literal_name);
-            }
-            return 1;
-        }
+        if (which == "val") return argument.kind == GenericValue::kInteger && EnumerationValue(base, argument.integer, out);
         out->kind = GenericValue::kInteger;
         if (argument.kind == GenericValue::kEnumeration || argument.kind == GenericValue::kBoolean) {
             out->integer = argument.integer;
@@ -3400,17 +3489,25 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
     }
     const unsigned bound = which == "left" || which == "right" || which == "low" || which == "high";
     if ((!bound && which != "length") || attribute->GetExpression()) return 0;
+    const unsigned type_mark = discrete && (discrete->IsType() || discrete->IsSubtype());
+    if (type_mark && bound && ScalarBound(discrete, which, frame, depth, out)) return 1;
     GenericValue value;
     long long left = 0, right = 0;
     unsigned ascending = 1;
-    if (Evaluate(prefix, frame, &value, depth + 1) && ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) {
+    const auto of_range = [&]() {
         const long long low = ascending ? left : right, high = ascending ? right : left;
         *out = GenericValue();
         out->kind = GenericValue::kInteger;
         out->integer = which == "left" ? left : which == "right" ? right : which == "low" ? low : which == "high" ? high
-                                                                                                            : high - low + 1;
-        return 1;
-    }
+                                                                                                            : std::max(high - low + 1, 0LL);
+        return 1u;
+    };
+    if (Evaluate(prefix, frame, &value, depth + 1) && ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) return of_range();
+    // An array type, or an object, whose subtype constrains its index.
+    const VhdlIdDef *named = dynamic_cast<const VhdlIdRef *>(prefix) ? discrete : nullptr;
+    if (named && (type_mark || named->IsConstant() || named->IsSignal() || named->IsVariable() || named->IsPort()) &&
+        value.kind == GenericValue::kUnknown && ConstrainedIndexBounds(named, frame, &left, &right, &ascending))
+        return of_range();
     if (bound) return 0;
     if (value.kind == GenericValue::kBits || value.kind == GenericValue::kString) {
         out->kind = GenericValue::kInteger;
