@@ -365,6 +365,13 @@ const std::vector<Design> &Designs()
         {"vh_bounds", "93", {"cells.v", "ctrl_pkg.vhd", "ctrl.vhd"}, "ctrl", {},
          {"|---- regfile(DEPTH=16,W=24,FIRST=4)(Verilog:work) : ctrl.u_regs", "|---- onehot(N=5)(Verilog:work) : ctrl.u_state",
           "|---- tap_delay(TAPS=7,MSB=11)(Verilog:work) : ctrl.u_taps"}},
+        // A UART whose Verilog core takes its divider, word length, parity and stop bits from
+        // string generics read by 'value (blanks, underscores, letter case).
+        {"vh_value", "93", {"uart_core.v", "uart_cfg.vhd"}, "uart_cfg", {},
+         {"|---- uart_core(DIV=434,BITS=7,PARITY=2)(Verilog:work) : uart_cfg.u_core"}},
+        {"vh_value", "93", {"uart_core.v", "uart_cfg.vhd"}, "uart_cfg",
+         {"DIV_TEXT=\"1_000 \"", "BITS_TEXT=\"8\"", "PARITY=\"NONE\"", "TWO_STOP=\"true\""},
+         {"|---- uart_core(DIV=1000,STOP=2)(Verilog:work) : uart_cfg.u_core"}},
     };
     return designs;
 }

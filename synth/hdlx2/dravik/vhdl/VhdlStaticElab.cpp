@@ -3487,6 +3487,41 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
         out->of_string_type = 1;
         return 1;
     }
+    // The value a string images ('value): a decimal integer of an integer type, a literal of an
+    // enumeration type, blanks around it.
+    if (discrete && (discrete->IsType() || discrete->IsSubtype()) && which == "value") {
+        GenericValue argument;
+        const VhdlIdDef *base = BaseTypeOf(discrete);
+        if (!base || !Evaluate(attribute->GetExpression(), frame, &argument, depth + 1) ||
+            (argument.kind != GenericValue::kString && argument.kind != GenericValue::kBits))
+            return 0;
+        const std::string::size_type from = argument.text.find_first_not_of(" \t");
+        if (from == std::string::npos) return 0;
+        const std::string text = argument.text.substr(from, argument.text.find_last_not_of(" \t") - from + 1);
+        if (base->IsIntegerType()) {
+            long long number = 0;
+            unsigned digits = 0;
+            for (size_t i = text[0] == '-' ? 1 : 0; i < text.size(); i++) {
+                if (text[i] == '_' && digits && i + 1 < text.size() && text[i - 1] != '_') continue;
+                if (text[i] < '0' || text[i] > '9' || number > 2147483648LL) return 0;
+                number = number * 10 + (text[i] - '0');
+                digits++;
+            }
+            if (!digits) return 0;
+            *out = GenericValue();
+            out->kind = GenericValue::kInteger;
+            out->integer = text[0] == '-' ? -number : number;
+            return 1;
+        }
+        if (!base->IsEnumerationType()) return 0;
+        const std::string written = text[0] == '\'' ? text : Lowered(text.c_str());
+        for (unsigned i = 0; i < base->NumOfEnums(); i++) {
+            const VhdlIdDef *literal = base->GetEnumAt(i);
+            const char *name = literal ? literal->Name() : nullptr;
+            if (name && (name[0] == '\'' ? written == name : written == Lowered(name))) return EnumerationValue(base, i, out);
+        }
+        return 0;
+    }
     const unsigned bound = which == "left" || which == "right" || which == "low" || which == "high";
     if ((!bound && which != "length") || attribute->GetExpression()) return 0;
     const unsigned type_mark = discrete && (discrete->IsType() || discrete->IsSubtype());
