@@ -353,12 +353,12 @@ const std::vector<Design> &Designs()
         {"uart_rec", "93", {"uart_cfg_pkg.vhd", "uart_tx.vhd", "uart_dual.vhd"}, "uart_dual", {"CLK_HZ=9000"}, {},
          "uart_tx.vhd(23): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
         // A width bridge over a Verilog FIFO and pipe sized by the predefined MAXIMUM and
-        // MINIMUM of its generics.
+        // MINIMUM of its generics, the FIFO's low mark by a real power of two.
         {"vh_fifo_max", "2008", {"fifo.v", "bridge.vhd"}, "width_bridge", {},
-         {"|---- async_fifo(DW=32,AW=4,AFULL=12)(Verilog:work) : width_bridge.u_fifo",
+         {"|---- async_fifo(DW=32,AW=4,AFULL=12,AEMPTY=2)(Verilog:work) : width_bridge.u_fifo",
           "|---- pipe_reg(W=32,STAGES=4)(Verilog:work) : width_bridge.u_pipe"}},
         {"vh_fifo_max", "2008", {"fifo.v", "bridge.vhd"}, "width_bridge", {"BURST=64", "LAT=0", "WR_W=40"},
-         {"|---- async_fifo(DW=40,AW=7,AFULL=96)(Verilog:work) : width_bridge.u_fifo",
+         {"|---- async_fifo(DW=40,AW=7,AFULL=96,AEMPTY=16)(Verilog:work) : width_bridge.u_fifo",
           "|---- pipe_reg(W=40)(Verilog:work) : width_bridge.u_pipe"}},
         // A controller whose Verilog cells take their sizes from the bounds of integer and
         // enumeration subtypes, of a constrained array type and of its ports.

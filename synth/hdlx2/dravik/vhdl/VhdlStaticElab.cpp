@@ -518,6 +518,14 @@ unsigned CombineValues(unsigned token, const GenericValue &left, const GenericVa
         out->integer = (left.text == right.text) == (token == VHDL_EQUAL);
         return 1;
     }
+    // A real raised to an integer power, a negative one too.
+    if (token == VHDL_EXPONENT && left.kind == GenericValue::kReal && right.kind == GenericValue::kInteger) {
+        const double value = std::pow(left.real, static_cast<double>(right.integer));
+        if (!std::isfinite(value)) return 0;
+        out->kind = GenericValue::kReal;
+        out->real = value;
+        return 1;
+    }
     if (left.kind != right.kind) return 0;
     if (token == VHDL_EQUAL || token == VHDL_NEQUAL || token == VHDL_LT || token == VHDL_SEQUAL || token == VHDL_GT ||
         token == VHDL_GTE) {

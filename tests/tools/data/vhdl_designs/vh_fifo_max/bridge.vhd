@@ -1,5 +1,5 @@
 -- A width bridge over a Verilog FIFO: the FIFO is as wide as the wider side and at least as
--- deep as the burst, the latency pipe at most four stages.
+-- deep as the burst, its low mark a fraction of its depth, the latency pipe at most four stages.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -10,7 +10,8 @@ entity width_bridge is
     RD_W   : positive := 32;
     BURST  : positive := 8;
     MIN_AW : positive := 4;
-    LAT    : natural := 6
+    LAT    : natural := 6;
+    LOW    : real := 0.125
   );
   port (
     clk, rst  : in std_logic;
@@ -19,7 +20,8 @@ entity width_bridge is
     dout      : out std_logic_vector(maximum(WR_W, RD_W) - 1 downto 0);
     full      : out std_logic;
     empty     : out std_logic;
-    level_hi  : out std_logic
+    level_hi  : out std_logic;
+    level_lo  : out std_logic
   );
 end entity;
 
@@ -36,9 +38,9 @@ architecture rtl of width_bridge is
   constant AW : positive := maximum(MIN_AW, clog2(BURST * 2));
   signal q : std_logic_vector(DW - 1 downto 0);
   component async_fifo is
-    generic (DW : integer := 8; AW : integer := 4; AFULL : integer := 12);
+    generic (DW : integer := 8; AW : integer := 4; AFULL : integer := 12; AEMPTY : integer := 0);
     port (clk, rst, wr, rd : in std_logic; din : in std_logic_vector(DW - 1 downto 0);
-          dout : out std_logic_vector(DW - 1 downto 0); full, empty, almost_full : out std_logic);
+          dout : out std_logic_vector(DW - 1 downto 0); full, empty, almost_full, almost_empty : out std_logic);
   end component;
   component pipe_reg is
     generic (W : integer := 1; STAGES : integer := 1);
@@ -46,9 +48,9 @@ architecture rtl of width_bridge is
   end component;
 begin
   u_fifo : async_fifo
-    generic map (DW => DW, AW => AW, AFULL => minimum(2 ** AW - 1, BURST * 3 / 2))
+    generic map (DW => DW, AW => AW, AFULL => minimum(2 ** AW - 1, BURST * 3 / 2), AEMPTY => integer(2.0 ** AW * LOW))
     port map (clk => clk, rst => rst, wr => wr, rd => rd, din => din, dout => q,
-              full => full, empty => empty, almost_full => level_hi);
+              full => full, empty => empty, almost_full => level_hi, almost_empty => level_lo);
   u_pipe : pipe_reg
     generic map (W => DW, STAGES => maximum(1, minimum(LAT, 4)))
     port map (clk => clk, d => q, q => dout);

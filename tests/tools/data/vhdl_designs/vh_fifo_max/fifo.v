@@ -1,9 +1,9 @@
 // A synchronous FIFO and a pipeline register, sized by their parameters.
-module async_fifo #(parameter DW = 1, parameter AW = 2, parameter AFULL = 1) (
+module async_fifo #(parameter DW = 1, parameter AW = 2, parameter AFULL = 1, parameter AEMPTY = 0) (
   input clk, rst, wr, rd,
   input [DW-1:0] din,
   output [DW-1:0] dout,
-  output full, empty, almost_full
+  output full, empty, almost_full, almost_empty
 );
   reg [DW-1:0] mem [0:(1<<AW)-1];
   reg [AW:0] wp, rp;
@@ -22,6 +22,7 @@ module async_fifo #(parameter DW = 1, parameter AW = 2, parameter AFULL = 1) (
   assign empty = wp == rp;
   assign full = (wp[AW] != rp[AW]) && (wp[AW-1:0] == rp[AW-1:0]);
   assign almost_full = (wp - rp) >= AFULL;
+  assign almost_empty = (wp - rp) <= AEMPTY;
 endmodule
 
 module pipe_reg #(parameter W = 1, parameter STAGES = 1) (
