@@ -352,6 +352,26 @@ const std::vector<Design> &Designs()
         {"uart_rec", "93", {"uart_cfg_pkg.vhd", "uart_tx.vhd", "uart_dual.vhd"}, "uart_dual", {}, {"processing 'uart_tx(rtl)'"}},
         {"uart_rec", "93", {"uart_cfg_pkg.vhd", "uart_tx.vhd", "uart_dual.vhd"}, "uart_dual", {"CLK_HZ=9000"}, {},
          "uart_tx.vhd(23): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
+        // A width bridge over a Verilog FIFO and pipe sized by the predefined MAXIMUM and
+        // MINIMUM of its generics, the FIFO's low mark by a real power of two.
+        {"vh_fifo_max", "2008", {"fifo.v", "bridge.vhd"}, "width_bridge", {},
+         {"|---- async_fifo(DW=32,AW=4,AFULL=12,AEMPTY=2)(Verilog:work) : width_bridge.u_fifo",
+          "|---- pipe_reg(W=32,STAGES=4)(Verilog:work) : width_bridge.u_pipe"}},
+        {"vh_fifo_max", "2008", {"fifo.v", "bridge.vhd"}, "width_bridge", {"BURST=64", "LAT=0", "WR_W=40"},
+         {"|---- async_fifo(DW=40,AW=7,AFULL=96,AEMPTY=16)(Verilog:work) : width_bridge.u_fifo",
+          "|---- pipe_reg(W=40)(Verilog:work) : width_bridge.u_pipe"}},
+        // A controller whose Verilog cells take their sizes from the bounds of integer and
+        // enumeration subtypes, of a constrained array type and of its ports.
+        {"vh_bounds", "93", {"cells.v", "ctrl_pkg.vhd", "ctrl.vhd"}, "ctrl", {},
+         {"|---- regfile(DEPTH=16,W=24,FIRST=4)(Verilog:work) : ctrl.u_regs", "|---- onehot(N=5)(Verilog:work) : ctrl.u_state",
+          "|---- tap_delay(TAPS=7,MSB=11)(Verilog:work) : ctrl.u_taps"}},
+        // A UART whose Verilog core takes its divider, word length, parity and stop bits from
+        // string generics read by 'value (blanks, underscores, letter case).
+        {"vh_value", "93", {"uart_core.v", "uart_cfg.vhd"}, "uart_cfg", {},
+         {"|---- uart_core(DIV=434,BITS=7,PARITY=2)(Verilog:work) : uart_cfg.u_core"}},
+        {"vh_value", "93", {"uart_core.v", "uart_cfg.vhd"}, "uart_cfg",
+         {"DIV_TEXT=\"1_000 \"", "BITS_TEXT=\"8\"", "PARITY=\"NONE\"", "TWO_STOP=\"true\""},
+         {"|---- uart_core(DIV=1000,STOP=2)(Verilog:work) : uart_cfg.u_core"}},
     };
     return designs;
 }

@@ -518,6 +518,14 @@ unsigned CombineValues(unsigned token, const GenericValue &left, const GenericVa
         out->integer = (left.text == right.text) == (token == VHDL_EQUAL);
         return 1;
     }
+    // A real raised to an integer power, a negative one too.
+    if (token == VHDL_EXPONENT && left.kind == GenericValue::kReal && right.kind == GenericValue::kInteger) {
+        const double value = std::pow(left.real, static_cast<double>(right.integer));
+        if (!std::isfinite(value)) return 0;
+        out->kind = GenericValue::kReal;
+        out->real = value;
+        return 1;
+    }
     if (left.kind != right.kind) return 0;
     if (token == VHDL_EQUAL || token == VHDL_NEQUAL || token == VHDL_LT || token == VHDL_SEQUAL || token == VHDL_GT ||
         token == VHDL_GTE) {
@@ -1388,18 +1396,19 @@ const VhdlIdDef *BaseTypeOf(const VhdlIdDef *type)
     return type;
 }
 
-// The range constraint of the integer subtype of an object or subtype identifier: from its own
-// subtype indication, else down through the subtype declarations its type mark names to the
-// type's definition; null when none is a written range or the type is no integer type.
+// The range constraint of the scalar subtype of an object, type or subtype identifier: from
+// the object's own subtype indication, else down through the subtype declarations its type
+// mark names to the type's definition; null when none is a written range.
 // *declared_by is the type or subtype whose declaration gives the range, null for the object's
 // own indication.
-const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
+const VhdlRange *ScalarRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
 {
     *declared_by = nullptr;
-    const VhdlIdDef *base = BaseTypeOf(id ? id->Type() : nullptr);
-    if (!base || !base->IsIntegerType()) return nullptr;
-    const VhdlTreeNode *indication = id->GetSubtypeIndication();
-    const VhdlIdDef *type = id->Type() != id ? id->Type() : nullptr;
+    if (!id) return nullptr;
+    // A type's or subtype's own identifier starts at its declaration.
+    const unsigned type_mark = id->IsType() || id->IsSubtype();
+    const VhdlTreeNode *indication = type_mark ? nullptr : id->GetSubtypeIndication();
+    const VhdlIdDef *type = type_mark ? id : id->Type() != id ? id->Type() : nullptr;
     // Subtype chains are short; the bound keeps a malformed one from looping.
     for (unsigned step = 0; step < 256; step++) {
         if (const auto *constrained = dynamic_cast<const VhdlExplicitSubtypeIndication *>(indication))
@@ -1416,6 +1425,14 @@ const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_
         type = (next && next != type) ? next : nullptr;
     }
     return nullptr;
+}
+
+// The same for an integer subtype; null for the subtype of another type.
+const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
+{
+    *declared_by = nullptr;
+    const VhdlIdDef *base = BaseTypeOf(id ? id->Type() : nullptr);
+    return base && base->IsIntegerType() ? ScalarRangeOf(id, declared_by) : nullptr;
 }
 
 // The generate alternatives walked that the generic values may not choose: the values met
@@ -2820,6 +2837,26 @@ unsigned EvaluateMathReal(const std::string &name, const GenericValue *args, uns
     return 1;
 }
 
+// The predefined MAXIMUM and MINIMUM of two scalars of one kind (integers, reals, physical
+// values of one type, literals of one enumeration): the greater or the lesser; 0 else.
+unsigned EvaluateExtreme(const std::string &name, const GenericValue *args, unsigned count, GenericValue *out)
+{
+    if (count != 2 || (name != "maximum" && name != "minimum") || args[0].kind != args[1].kind) return 0;
+    unsigned less = 0;
+    switch (args[0].kind) {
+    case GenericValue::kInteger: less = args[0].integer < args[1].integer; break;
+    case GenericValue::kReal: less = args[0].real < args[1].real; break;
+    case GenericValue::kPhysical:
+        if (args[0].text != args[1].text) return 0;
+        [[fallthrough]];
+    case GenericValue::kEnumeration:
+    case GenericValue::kBoolean: less = args[0].integer < args[1].integer; break;
+    default: return 0;
+    }
+    *out = args[(name == "maximum") == (less != 0) ? 1 : 0];
+    return 1;
+}
+
 // Whether the function is declared in a package (or its body) of the name.
 unsigned InPackage(const VhdlIdDef *function, const char *package)
 {
@@ -3154,7 +3191,8 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         unsigned ok = 1;
         for (unsigned i = 0; ok && i < assocs->Size(); i++)
             ok = Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(i)), frame, &args[i], depth + 1);
-        if (ok && EvaluateMathReal(Lowered(prefix->Name()), args, assocs->Size(), out)) return 1;
+        const std::string name = Lowered(prefix->Name());
+        if (ok && (EvaluateMathReal(name, args, assocs->Size(), out) || EvaluateExtreme(name, args, assocs->Size(), out))) return 1;
     }
     // A conversion of bits to a vector type, or a conversion function of the numeric packages,
     // that no declaration answers (ieee not analysed).
@@ -3276,6 +3314,105 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
     return 1;
 }
 
+// The literal of an enumeration type at a position: a boolean, a character or an enumeration
+// value; 0 past the literals.
+unsigned EnumerationValue(const VhdlIdDef *base, long long position, GenericValue *out)
+{
+    if (position < 0 || position >= static_cast<long long>(base->NumOfEnums())) return 0;
+    const VhdlIdDef *literal = base->GetEnumAt(static_cast<unsigned>(position));
+    const char *literal_name = literal ? literal->Name() : nullptr;
+    if (!literal_name) return 0;
+    *out = GenericValue();
+    if (Lowered(base->Name()) == "boolean") {
+        out->kind = GenericValue::kBoolean;
+        out->integer = position;
+    } else if (literal_name[0] == '\'' && std::strlen(literal_name) == 3) {
+        out->kind = GenericValue::kCharacter;
+        out->text.assign(1, literal_name[1]);
+    } else {
+        out->kind = GenericValue::kEnumeration;
+        out->integer = position;
+        out->text = Lowered(literal_name);
+    }
+    return 1;
+}
+
+// 'left, 'right, 'low or 'high of a scalar type or subtype: the bounds of its written range
+// (computed where it is declared), else an enumeration type's first and last literals; 0 when
+// not known.
+unsigned ScalarBound(const VhdlIdDef *type, const std::string &which, const Frame &frame, unsigned depth, GenericValue *out)
+{
+    const VhdlIdDef *declared_by = nullptr;
+    GenericValue left, right;
+    unsigned ascending = 1;
+    if (const VhdlRange *range = ScalarRangeOf(type, &declared_by)) {
+        const Frame &own = FrameOfDeclaration(declared_by ? declared_by : type, frame);
+        if (!Evaluate(range->GetLeftExpression(), own, &left, depth + 1) || !Evaluate(range->GetRightExpression(), own, &right, depth + 1))
+            return 0;
+        ascending = range->GetDir() == VHDL_TO;
+    } else {
+        const VhdlIdDef *base = BaseTypeOf(type);
+        if (!base || !base->IsEnumerationType() || type->GetSubtypeIndication() || !EnumerationValue(base, 0, &left) ||
+            !EnumerationValue(base, static_cast<long long>(base->NumOfEnums()) - 1, &right))
+            return 0;
+    }
+    const unsigned first = which == "left" || (which == "low" && ascending) || (which == "high" && !ascending);
+    *out = first ? left : right;
+    return 1;
+}
+
+// The index range of a one-dimensional constrained array type or subtype: its definition's,
+// else its declaration's index constraint, through the subtypes it names; null when none is
+// written. *declared_by is the type or subtype whose declaration holds it.
+const VhdlRange *TypeIndexRange(const VhdlIdDef *mark, const VhdlIdDef **declared_by)
+{
+    for (unsigned step = 0; mark && step < 16; step++) {
+        *declared_by = mark;
+        const VhdlDeclaration *decl = mark->GetDecl();
+        const Array *list = nullptr;
+        const VhdlTreeNode *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        if (const auto *full = dynamic_cast<const VhdlFullTypeDecl *>(decl)) {
+            const auto *array = dynamic_cast<const VhdlArrayTypeDef *>(full->GetTypeDef());
+            list = array ? array->GetIndexConstraint() : nullptr;
+        } else if (const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(indication)) {
+            list = constraint->GetAssocList();
+        } else if (const VhdlName *name = dynamic_cast<const VhdlName *>(indication)) {
+            const VhdlIdDef *next = name->GetId();
+            mark = next && next != mark && next->IsSubtype() ? next : nullptr;
+            continue;
+        }
+        return list && list->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))) : nullptr;
+    }
+    return nullptr;
+}
+
+// The bounds of a one-dimensional array object or type whose subtype constrains its index
+// (its own constraint or its type's): 0 when not known (an unconstrained one).
+unsigned ConstrainedIndexBounds(const VhdlIdDef *id, const Frame &frame, long long *left, long long *right, unsigned *ascending)
+{
+    const VhdlIdDef *type = id->Type();
+    long long count = 0;
+    if (id->IsType() || id->IsSubtype()) {
+        const VhdlIdDef *declared_by = nullptr;
+        const VhdlRange *range = TypeIndexRange(id, &declared_by);
+        const Frame &own = FrameOfDeclaration(declared_by, frame);
+        GenericValue first, last;
+        if (!range || !Evaluate(range->GetLeftExpression(), own, &first, 0) || !Evaluate(range->GetRightExpression(), own, &last, 0) ||
+            first.kind != GenericValue::kInteger || last.kind != GenericValue::kInteger)
+            return 0;
+        *left = first.integer;
+        *right = last.integer;
+        *ascending = range->GetDir() == VHDL_TO;
+        return 1;
+    }
+    if (!VhdlName::IndexConstraintOf(id->GetSubtypeIndication()) &&
+        !(type && type->IsArrayType() && dynamic_cast<const VhdlRange *>(id->GetIndexRange(0))))
+        return 0;
+    if (!IndexStart(id, frame, left, ascending) || !ElementCount(id, frame, &count)) return 0;
+    *right = *ascending ? *left + count - 1 : *left - count + 1;
+    return 1;
+}
+
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth)
 {
     const VhdlName *designator = attribute->GetDesignator();
@@ -3305,26 +3442,7 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
             return 1;
         }
         if (!base->IsEnumerationType()) return 0;
-        const std::string type_name = Lowered(base->Name());
-        if (which == "val") {
-            const long long count = static_cast<long long>(base->NumOfEnums());
-            if (argument.kind != GenericValue::kInteger || argument.integer < 0 || argument.integer >= count) return 0;
-            const VhdlIdDef *literal = base->GetEnumAt(static_cast<unsigned>(argument.integer));
-            const char *literal_name = literal ? literal->Name() : nullptr;
-            if (!literal_name) return 0;
-            if (type_name == "boolean") {
-                out->kind = GenericValue::kBoolean;
-                out->integer = argument.integer;
-            } else if (literal_name[0] == '\'' && std::strlen(literal_name) == 3) {
-                out->kind = GenericValue::kCharacter;
-                out->text.assign(1, literal_name[1]);
-            } else {
-                out->kind = GenericValue::kEnumeration;
-                out->integer = argument.integer;
-                out->text = Lowered(literal_name);
-            }
-            return 1;
-        }
+        if (which == "val") return argument.kind == GenericValue::kInteger && EnumerationValue(base, argument.integer, out);
         out->kind = GenericValue::kInteger;
         if (argument.kind == GenericValue::kEnumeration || argument.kind == GenericValue::kBoolean) {
             out->integer = argument.integer;
@@ -3377,19 +3495,62 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
         out->of_string_type = 1;
         return 1;
     }
+    // The value a string images ('value): a decimal integer of an integer type, a literal of an
+    // enumeration type, blanks around it.
+    if (discrete && (discrete->IsType() || discrete->IsSubtype()) && which == "value") {
+        GenericValue argument;
+        const VhdlIdDef *base = BaseTypeOf(discrete);
+        if (!base || !Evaluate(attribute->GetExpression(), frame, &argument, depth + 1) ||
+            (argument.kind != GenericValue::kString && argument.kind != GenericValue::kBits))
+            return 0;
+        const std::string::size_type from = argument.text.find_first_not_of(" \t");
+        if (from == std::string::npos) return 0;
+        const std::string text = argument.text.substr(from, argument.text.find_last_not_of(" \t") - from + 1);
+        if (base->IsIntegerType()) {
+            long long number = 0;
+            unsigned digits = 0;
+            for (size_t i = text[0] == '-' ? 1 : 0; i < text.size(); i++) {
+                if (text[i] == '_' && digits && i + 1 < text.size() && text[i - 1] != '_') continue;
+                if (text[i] < '0' || text[i] > '9' || number > 2147483648LL) return 0;
+                number = number * 10 + (text[i] - '0');
+                digits++;
+            }
+            if (!digits) return 0;
+            *out = GenericValue();
+            out->kind = GenericValue::kInteger;
+            out->integer = text[0] == '-' ? -number : number;
+            return 1;
+        }
+        if (!base->IsEnumerationType()) return 0;
+        const std::string written = text[0] == '\'' ? text : Lowered(text.c_str());
+        for (unsigned i = 0; i < base->NumOfEnums(); i++) {
+            const VhdlIdDef *literal = base->GetEnumAt(i);
+            const char *name = literal ? literal->Name() : nullptr;
+            if (name && (name[0] == '\'' ? written == name : written == Lowered(name))) return EnumerationValue(base, i, out);
+        }
+        return 0;
+    }
     const unsigned bound = which == "left" || which == "right" || which == "low" || which == "high";
     if ((!bound && which != "length") || attribute->GetExpression()) return 0;
+    const unsigned type_mark = discrete && (discrete->IsType() || discrete->IsSubtype());
+    if (type_mark && bound && ScalarBound(discrete, which, frame, depth, out)) return 1;
     GenericValue value;
     long long left = 0, right = 0;
     unsigned ascending = 1;
-    if (Evaluate(prefix, frame, &value, depth + 1) && ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) {
+    const auto of_range = [&]() {
         const long long low = ascending ? left : right, high = ascending ? right : left;
         *out = GenericValue();
         out->kind = GenericValue::kInteger;
         out->integer = which == "left" ? left : which == "right" ? right : which == "low" ? low : which == "high" ? high
-                                                                                                            : high - low + 1;
-        return 1;
-    }
+                                                                                                            : std::max(high - low + 1, 0LL);
+        return 1u;
+    };
+    if (Evaluate(prefix, frame, &value, depth + 1) && ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) return of_range();
+    // An array type, or an object, whose subtype constrains its index.
+    const VhdlIdDef *named = dynamic_cast<const VhdlIdRef *>(prefix) ? discrete : nullptr;
+    if (named && (type_mark || named->IsConstant() || named->IsSignal() || named->IsVariable() || named->IsPort()) &&
+        value.kind == GenericValue::kUnknown && ConstrainedIndexBounds(named, frame, &left, &right, &ascending))
+        return of_range();
     if (bound) return 0;
     if (value.kind == GenericValue::kBits || value.kind == GenericValue::kString) {
         out->kind = GenericValue::kInteger;
