@@ -1082,6 +1082,54 @@ TEST_F(VhdlIdentifiersTest, NamesAreFoundInTheRegionsAroundTheirUse)
     }
 }
 
+// A closed region gives back the room its table grew to: a package of n constants (sizes at
+// and past the steps of the table's growth) and three overloads of f is read by an architecture
+// after it closed, every constant found, each overload chosen by its operand, a name the package
+// lacks reported; the package's own table lists its declarations in order (after the names of
+// its context), f newest first.
+TEST_F(VhdlIdentifiersTest, AClosedRegionFindsEveryDeclaration)
+{
+    // Every name is judged with a STANDARD that has these.
+    const std::string standard = std::string(kStandard).insert(
+        std::string(kStandard).rfind("end;"), "  type bit_vector is array (natural range <>) of bit;\n"
+                                              "  type time is range 0 to 1000 units fs; end units;\n");
+    for (unsigned n : {1u, 2u, 6u, 12u, 13u, 28u, 29u, 60u, 61u, 200u}) {
+        SCOPED_TRACE(n);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", standard, 3, "std"), 1u) << Problems();
+        std::string package = "package p is\n";
+        std::string reads;
+        for (unsigned i = 0; i < n; i++) {
+            package += "  constant k" + std::to_string(i) + " : integer := " + std::to_string(i) + ";\n";
+            reads += "    v := k" + std::to_string(i) + ";\n";
+        }
+        package += "  function f (a : integer) return bit;\n  function f (a : bit) return bit;\n"
+                   "  function f (a : boolean) return bit;\nend;\n";
+        ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+        AnalyzeText("a.vhd",
+                    "use work.p.all;\nentity e is end;\narchitecture a of e is\nbegin\n  process\n"
+                    "    variable v : integer;\n    variable b : bit;\n  begin\n" + reads +
+                        "    b := f(1);\n    b := f('1');\n    b := f(true);\n    v := k" + std::to_string(n) +
+                        ";\n    wait;\n  end process;\nend;\n",
+                    3);
+        EXPECT_EQ(Problems(), "VHDL-1241 'k" + std::to_string(n) + "' is not declared\n");
+        const VhdlScope *scope = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope();
+        ASSERT_NE(scope, nullptr);
+        std::string order, expected;
+        MapIterator iter;
+        for (iter.First(scope->DeclArea()); MapItem *item = iter.Item(); iter.Next())
+            if (const VhdlIdDef *id = (const VhdlIdDef *)item->Value()) order += std::string(id->Name()) + " ";
+        expected = "std work p ";
+        for (unsigned i = 0; i < n; i++) expected += "k" + std::to_string(i) + " ";
+        EXPECT_EQ(order, expected + "f f f ");
+        std::string overloads;
+        for (const MapItem *item = scope->DeclArea()->GetItem("f"); item; item = scope->DeclArea()->GetNextSameKeyItem(item))
+            overloads += ((const VhdlIdDef *)item->Value())->GetArg(0)->Type()->Name() + std::string(" ");
+        EXPECT_EQ(overloads, "boolean bit integer ");
+    }
+}
+
 // A wait statement, written or in a called procedure, is refused in a function and in a process
 // with a sensitivity list; a procedure that waits may be declared anywhere and called from a
 // process without one.
