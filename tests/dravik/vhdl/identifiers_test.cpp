@@ -463,6 +463,47 @@ TEST_F(VhdlIdentifiersTest, ImplicitOperatorsOutliveThoseOfAReplacedUnit)
     EXPECT_EQ(Problems(), "");
 }
 
+// The implicit operations of a type that take the same arguments share them: an explicit
+// declaration that hides one of them (its implicit operator goes) leaves the others their
+// operand types and formals, a use reads them, and replacing the unit frees each list once.
+TEST_F(VhdlIdentifiersTest, OperationsOfATypeKeepTheArgumentsTheyShare)
+{
+    const struct {
+        const char *what;
+        const char *declarations; // after type e is (x, y)
+        const char *operations;
+    } rows[] = {
+        {"all implicit", "",
+         "=(e,e)boolean /=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean "
+         "minimum(e,e)e maximum(e,e)e to_string(e)string"},
+        {"equality and minimum hidden",
+         "function \"=\" (a, b : e) return boolean;\nfunction minimum (a, b : e) return e;\n",
+         "/=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean maximum(e,e)e to_string(e)string"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", std::string("package p is\ntype e is (x, y);\n") + row.declarations + "end;\n", 3), 1u)
+            << Problems();
+        const VhdlScope *scope = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope();
+        EXPECT_EQ(ImplicitOperations(scope), row.operations);
+        std::string formals;
+        for (const MapItem *item = scope->DeclArea()->GetItem("maximum"); item; item = scope->DeclArea()->GetNextSameKeyItem(item)) {
+            const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
+            for (unsigned i = 0; op->IsPredefinedOperator() && i < op->NumOfArgs(); i++)
+                formals += std::string(op->GetArg(i)->Name()) + (op->GetArg(i)->GetMode() == 318 ? ":in " : ":? ");
+        }
+        EXPECT_EQ(formals, "l:in r:in ");
+        AnalyzeText("d.vhd", "use work.p.all;\nentity d is port (a, b : in e; o : out boolean; m : out e); end;\n"
+                             "architecture rtl of d is begin o <= a /= b and a < b; m <= maximum(a, b); end;\n",
+                    3);
+        EXPECT_EQ(Problems(), "");
+        ASSERT_EQ(AnalyzeText("p.vhd", "package p is type e is range 0 to 1; end;\n", 3), 1u) << Problems();
+    }
+}
+
 // In VHDL-2019 each scalar type declares the record type of its ranges: left and right of the
 // type, and the direction; composite types, and earlier editions, declare none.
 TEST_F(VhdlIdentifiersTest, ScalarTypesOf2019DeclareTheirRangeRecord)

@@ -1,5 +1,6 @@
 #include "VhdlIdDef.h"
 
+#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -1079,9 +1080,32 @@ VhdlOperatorId::VhdlOperatorId(unsigned token) : VhdlSubprogramId(OperatorName(t
     _operator_token = token & 0x0fffffffu;
 }
 
+static_assert(offsetof(VhdlSharedArguments, list) == 0, "a shared list is found from its arguments");
+
+void VhdlSharedArguments::Release()
+{
+    if (--refs) return;
+    if (owns_formals)
+        for (unsigned i = 0; i < list.Size(); i++) delete (VhdlIdDef *)list.At(i);
+    delete this;
+}
+
+void VhdlOperatorId::DeclareSharedFunction(VhdlIdDef *result_type, VhdlSharedArguments *shared)
+{
+    shared->refs++;
+    DeclareFunction(result_type, &shared->list, nullptr);
+    _operator_token |= 1u << 29;
+}
+
 VhdlOperatorId::~VhdlOperatorId()
 {
-    if (!((_operator_token >> 28) & 1) || !_args) return;
+    if (!_args) return;
+    if ((_operator_token >> 29) & 1) {
+        reinterpret_cast<VhdlSharedArguments *>(_args)->Release();
+        _args = nullptr;
+        return;
+    }
+    if (!((_operator_token >> 28) & 1)) return;
     for (unsigned i = 0; i < _args->Size(); i++) delete (VhdlIdDef *)_args->At(i);
 }
 

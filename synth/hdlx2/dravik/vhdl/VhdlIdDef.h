@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Array.h"
 #include "VhdlTreeNode.h"
 
 // VhdlScope::NoteLookupChange: an identifier hidden before VHDL-2008 changes what a look-up
@@ -623,9 +624,25 @@ protected:
     VhdlScope *_local_scope = nullptr;
     unsigned _flags = 0;
     unsigned _vhdl2008_only : 1 = 0;
-    // The word's other bits, for a predefined operator: its token (bits 0-27) and whether it
-    // owns its formals (bit 28); held here so that an operator takes no word of its own.
+    // The word's other bits, for a predefined operator: its token (bits 0-27), whether it
+    // owns its formals (bit 28) and whether its list is a VhdlSharedArguments (bit 29); held
+    // here so that an operator takes no word of its own.
     unsigned _operator_token : 31 = 0;
+};
+
+// An argument list that several implicit operations of one type take alike (the two operands
+// of its equality and ordering operators, the formals of its minimum and maximum). Each holder
+// counts in refs; the last one to let go deletes the list and, when it owns them, the formals.
+struct VhdlSharedArguments {
+    explicit VhdlSharedArguments(unsigned capacity, unsigned owns) : list(capacity), owns_formals(owns) {}
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
+    // Drops one reference.
+    void Release();
+
+    Array list;
+    unsigned refs = 1;
+    unsigned owns_formals;
 };
 
 // A predefined (implicitly declared) operator; named by the operator's designator.
@@ -633,12 +650,14 @@ class VhdlOperatorId : public VhdlSubprogramId {
 public:
     void Accept(VhdlVisitor &visitor) override;
     explicit VhdlOperatorId(unsigned token);
-    // Deletes the formals it made for itself.
+    // Deletes the formals it made for itself, or lets go of the list it shares.
     ~VhdlOperatorId() override;
     unsigned GetClassId() const override { return 0xc0000025u; }
     unsigned IsPredefinedOperator() const override { return 1; }
     unsigned GetOperatorToken() const override { return _operator_token & 0x0fffffffu; }
     void SetOwnsArguments() override { _operator_token |= 1u << 28; }
+    // A function of the shared list's arguments and the result type; takes a reference.
+    void DeclareSharedFunction(VhdlIdDef *result_type, VhdlSharedArguments *shared);
 };
 
 // ==== Types ====
