@@ -871,8 +871,10 @@ unsigned VhdlInterfaceId::GetInterfaceKind() const
 VhdlSubprogramId::~VhdlSubprogramId()
 {
     delete _args;
-    delete _generics;
-    ReleaseScope(_local_scope, this);
+    if (!_parts) return;
+    delete _parts->generics;
+    ReleaseScope(_parts->local_scope, this);
+    delete _parts;
 }
 
 namespace {
@@ -1051,20 +1053,20 @@ VhdlIdDef *VhdlSubprogramId::GetArg(unsigned position) const { return ElementAt(
 
 void VhdlSubprogramId::SetSourceDecl(VhdlDeclaration *decl)
 {
-    if (VhdlSubprogramSpecification *spec = dynamic_cast<VhdlSubprogramSpecification *>(_spec)) spec->SetSourceDecl(decl);
+    if (VhdlSubprogramSpecification *spec = dynamic_cast<VhdlSubprogramSpecification *>(GetSpec())) spec->SetSourceDecl(decl);
 }
 
 VhdlDeclaration *VhdlSubprogramId::GetSourceDecl() const
 {
-    const VhdlSubprogramSpecification *spec = dynamic_cast<const VhdlSubprogramSpecification *>(_spec);
+    const VhdlSubprogramSpecification *spec = dynamic_cast<const VhdlSubprogramSpecification *>(GetSpec());
     return spec ? spec->GetSourceDecl() : nullptr;
 }
 
 void VhdlSubprogramId::SetGenerics(Array *generics)
 {
     if (!generics) return;
-    delete _generics;
-    _generics = generics;
+    delete Parts()->generics;
+    _parts->generics = generics;
 }
 
 namespace {
@@ -1081,6 +1083,7 @@ VhdlOperatorId::VhdlOperatorId(unsigned token) : VhdlSubprogramId(OperatorName(t
 }
 
 static_assert(offsetof(VhdlSharedArguments, list) == 0, "a shared list is found from its arguments");
+static_assert(sizeof(VhdlOperatorId) <= 104, "a predefined operator takes a 104-byte block");
 
 void VhdlSharedArguments::Release()
 {

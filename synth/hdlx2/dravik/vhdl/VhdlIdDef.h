@@ -573,8 +573,11 @@ public:
     // Subprograms overload one another: another subprogram or a literal is a homograph only
     // when its profile is the same (types matched by base type; unknown types never match).
     unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
-    VhdlScope *LocalScope() const override { return _local_scope; }
-    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    VhdlScope *LocalScope() const override { return _parts ? _parts->local_scope : nullptr; }
+    void SetLocalScope(VhdlScope *scope) override
+    {
+        if (scope || _parts) Parts()->local_scope = scope;
+    }
     void DeclareFunction(VhdlIdDef *return_type, Array *parameters, Array *generics) override;
     void DeclareProcedure(Array *parameters, Array *generics) override;
     void SetProcedure() override { _flags |= 1u << 26; }
@@ -584,17 +587,23 @@ public:
     Array *GetArgs() const override { return _args; }
     unsigned NumOfArgs() const override;
     VhdlIdDef *GetArg(unsigned position) const override;
-    Array *GetGenerics() const override { return _generics; }
+    Array *GetGenerics() const override { return _parts ? _parts->generics : nullptr; }
     void SetGenerics(Array *generics) override;
-    void SetSpec(VhdlSpecification *spec) override { _spec = spec; }
-    VhdlSpecification *GetSpec() const override { return _spec; }
+    void SetSpec(VhdlSpecification *spec) override
+    {
+        if (spec || _parts) Parts()->spec = spec;
+    }
+    VhdlSpecification *GetSpec() const override { return _parts ? _parts->spec : nullptr; }
     // The subprogram instantiation or interface subprogram declaration that made it, kept on
     // its specification.
     void SetSourceDecl(VhdlDeclaration *decl) override;
     VhdlDeclaration *GetSourceDecl() const override;
     unsigned HasSourceDecl() const override { return GetSourceDecl() ? 1 : 0; }
-    void SetBody(VhdlSubprogramBody *body) override { _body = body; }
-    VhdlSubprogramBody *GetBody() const override { return _body; }
+    void SetBody(VhdlSubprogramBody *body) override
+    {
+        if (body || _parts) Parts()->body = body;
+    }
+    VhdlSubprogramBody *GetBody() const override { return _parts ? _parts->body : nullptr; }
     // An operator symbol as designator: one of the operators, with the number of parameters
     // it takes (one less for a method of a protected type).
     void CheckOperatorProfile();
@@ -617,11 +626,23 @@ public:
     }
 
 protected:
+    // What a declared subprogram has and a predefined operator never has, in a block of its
+    // own made when the first of them is set: operators, most subprograms, take no room for it.
+    struct DeclaredParts {
+        static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void *block) { BlockPool::Free(block); }
+        Array *generics = nullptr; // owned array of generic identifiers
+        VhdlSpecification *spec = nullptr;
+        VhdlSubprogramBody *body = nullptr;
+        VhdlScope *local_scope = nullptr;
+    };
+    DeclaredParts *Parts()
+    {
+        if (!_parts) _parts = new DeclaredParts;
+        return _parts;
+    }
     Array *_args = nullptr;      // owned array of parameter identifiers
-    Array *_generics = nullptr;  // owned array of generic identifiers
-    VhdlSpecification *_spec = nullptr;
-    VhdlSubprogramBody *_body = nullptr;
-    VhdlScope *_local_scope = nullptr;
+    DeclaredParts *_parts = nullptr;
     unsigned _flags = 0;
     unsigned _vhdl2008_only : 1 = 0;
     // The word's other bits, for a predefined operator: its token (bits 0-27), whether it
