@@ -756,8 +756,8 @@ void VhdlVariableId::DeclareVariable(VhdlIdDef *type, unsigned shared, unsigned 
              ((subtype_globally_static & 1) << 7);
 }
 
-// Generics, ports and parameters are among the commonest identifiers: the pool's 128-byte class.
-static_assert(sizeof(VhdlInterfaceId) <= 128, "an interface identifier takes a 128-byte block");
+// Generics, ports and parameters are among the commonest identifiers: the pool's 112-byte class.
+static_assert(sizeof(VhdlInterfaceId) <= 112, "an interface identifier takes a 112-byte block");
 
 unsigned VhdlInterfaceId::GetEntityClass() const
 {

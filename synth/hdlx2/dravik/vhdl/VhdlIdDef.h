@@ -544,20 +544,21 @@ public:
     unsigned IsPassedByReference() const override { return _by_reference; }
 
 private:
-    // The flags share one word, so that the identifier fills the pool's 128-byte blocks.
+    // The flags, the kind and the three tokens (each below 1024) share one word, so that the
+    // identifier takes a 112-byte block.
     unsigned _used : 1 = 0;
     unsigned _assigned : 1 = 0;
     unsigned _multiport : 1 = 0;
     unsigned _by_reference : 1 = 0;
     unsigned _declared : 1 = 0;  // DeclareInterfaceObject has run
     unsigned _checked : 1 = 0;   // the rules of the declaration have been checked
+    unsigned char _kind = 0;           // 0 none, 1 generic, 2 port, 3 parameter
+    unsigned short _mode = 0;          // mode token
+    unsigned short _object_class = 0;  // object class token
+    unsigned short _signal_kind = 0;   // signal kind token
     VhdlIdDef *_resolution_function = nullptr;
     VhdlExpression *_default_value = nullptr;  // not owned: the declaration's
     VhdlModeViewIndication *_mode_view = nullptr;
-    unsigned _kind = 0;  // 0 none, 1 generic, 2 port, 3 parameter
-    unsigned _mode = 0;          // mode token
-    unsigned _object_class = 0;  // object class token
-    unsigned _signal_kind = 0;   // signal kind token
 };
 
 // ==== Subprograms ====
