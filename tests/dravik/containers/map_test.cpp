@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockPool.h"
 #include "Map.h"
 #include "assert_recorder.h"
 
@@ -821,6 +822,70 @@ TEST(MapTest, ReserveReachesTheGrownCapacityKeepingOrder)
     EXPECT_EQ(ShapeOf(holey).capacity, capacity);
     holey.Insert(kD, Num(4));
     EXPECT_EQ(Walk(holey), "adc");
+}
+
+// ShrinkToFit takes the slot array down to the most slots of the smallest block that holds
+// the entries: the walk, the newest-first duplicates and every look-up answer as in a map that
+// never shrank, with and without chains afterwards, and later entries grow it again. A map
+// with freed slots, an empty one and one already fitting are left as they are.
+TEST(MapTest, ShrinkToFitKeepsSlotsAndChainOrder)
+{
+    struct Row {
+        unsigned capacity, entries, after; // initial capacity, inserts before the shrink, after it
+    } rows[] = {{0, 1, 0}, {8, 1, 3}, {8, 3, 0}, {8, 5, 2}, {16, 6, 0}, {64, 33, 0},
+                {0, 33, 40}, {0, 64, 1}, {200, 7, 100}, {0, 10, 0}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.capacity) + ": " + std::to_string(row.entries));
+        Map shrunk(NUMBER_HASH, row.capacity), plain(NUMBER_HASH, row.capacity);
+        // Key 7 several times, so that the rebuilt chains must keep newest first.
+        auto fill = [](Map &map, unsigned from, unsigned to) {
+            for (unsigned i = from; i < to; i++) map.Insert(Num(i % 4 == 1 ? 7 : 100 + i), Num(i + 1), 0, 1);
+        };
+        fill(shrunk, 0, row.entries);
+        fill(plain, 0, row.entries);
+        const unsigned long before = ShapeOf(shrunk).capacity;
+        shrunk.ShrinkToFit();
+        const unsigned long fitting = BlockPool::BlockBytes(row.entries * sizeof(MapItem)) / sizeof(MapItem);
+        EXPECT_EQ(ShapeOf(shrunk).capacity, fitting < before ? fitting : before);
+        EXPECT_GE(ShapeOf(shrunk).capacity, row.entries);
+        fill(shrunk, row.entries, row.entries + row.after);
+        fill(plain, row.entries, row.entries + row.after);
+        ASSERT_EQ(shrunk.Size(), plain.Size());
+        for (unsigned i = 0; i < shrunk.Size(); i++) EXPECT_EQ(shrunk.GetItemAt(i)->Value(), plain.GetItemAt(i)->Value());
+        std::vector<void *> dups, expected;
+        for (MapItem *item = shrunk.GetItem(Num(7)); item; item = shrunk.GetNextSameKeyItem(item)) dups.push_back(item->Value());
+        for (MapItem *item = plain.GetItem(Num(7)); item; item = plain.GetNextSameKeyItem(item)) expected.push_back(item->Value());
+        EXPECT_EQ(dups, expected);
+        for (unsigned i = 0; i < row.entries + row.after; i++) {
+            if (i % 4 != 1) {
+                EXPECT_EQ(shrunk.GetValue(Num(100 + i)), Num(i + 1));
+            }
+        }
+        EXPECT_EQ(shrunk.GetValue(Num(99)), nullptr);
+    }
+    // Freed slots stay, and are still taken first; an empty map keeps its capacity.
+    Map holey(STRING_HASH, 40);
+    holey.Insert(kA, Num(1));
+    holey.Insert(kB, Num(2));
+    holey.Insert(kC, Num(3));
+    holey.Remove("b");
+    holey.ShrinkToFit();
+    EXPECT_EQ(ShapeOf(holey).capacity, 40u);
+    holey.Insert(kD, Num(4));
+    EXPECT_EQ(Walk(holey), "adc");
+    Map empty(STRING_HASH, 40);
+    empty.ShrinkToFit();
+    empty.Insert(kE, Num(5));
+    EXPECT_EQ(ShapeOf(empty).capacity, 40u);
+    // A shrunk string map finds its keys through the rebuilt chains and walks both ways.
+    Map names(STRING_HASH, 64);
+    for (const char *key : {kA, kB, kC, kD, kE, kF, kA}) names.Insert(key, Num(key[0]), 0, 1);
+    names.ShrinkToFit();
+    EXPECT_LT(ShapeOf(names).capacity, 64u);
+    EXPECT_EQ(Walk(names), "abcdefa");
+    EXPECT_EQ(WalkBackwards(names), "afedcba");
+    EXPECT_EQ(names.GetItem("f")->Value(), Num('f'));
+    EXPECT_EQ(names.GetNextSameKeyItem(names.GetItem("a")), names.GetItemAt(0));
 }
 
 // A map whose last entry leaves starts afresh, however it was emptied: it answers and fills

@@ -463,6 +463,47 @@ TEST_F(VhdlIdentifiersTest, ImplicitOperatorsOutliveThoseOfAReplacedUnit)
     EXPECT_EQ(Problems(), "");
 }
 
+// The implicit operations of a type that take the same arguments share them: an explicit
+// declaration that hides one of them (its implicit operator goes) leaves the others their
+// operand types and formals, a use reads them, and replacing the unit frees each list once.
+TEST_F(VhdlIdentifiersTest, OperationsOfATypeKeepTheArgumentsTheyShare)
+{
+    const struct {
+        const char *what;
+        const char *declarations; // after type e is (x, y)
+        const char *operations;
+    } rows[] = {
+        {"all implicit", "",
+         "=(e,e)boolean /=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean "
+         "minimum(e,e)e maximum(e,e)e to_string(e)string"},
+        {"equality and minimum hidden",
+         "function \"=\" (a, b : e) return boolean;\nfunction minimum (a, b : e) return e;\n",
+         "/=(e,e)boolean <(e,e)boolean >(e,e)boolean <=(e,e)boolean >=(e,e)boolean maximum(e,e)e to_string(e)string"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", std::string("package p is\ntype e is (x, y);\n") + row.declarations + "end;\n", 3), 1u)
+            << Problems();
+        const VhdlScope *scope = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope();
+        EXPECT_EQ(ImplicitOperations(scope), row.operations);
+        std::string formals;
+        for (const MapItem *item = scope->DeclArea()->GetItem("maximum"); item; item = scope->DeclArea()->GetNextSameKeyItem(item)) {
+            const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
+            for (unsigned i = 0; op->IsPredefinedOperator() && i < op->NumOfArgs(); i++)
+                formals += std::string(op->GetArg(i)->Name()) + (op->GetArg(i)->GetMode() == 318 ? ":in " : ":? ");
+        }
+        EXPECT_EQ(formals, "l:in r:in ");
+        AnalyzeText("d.vhd", "use work.p.all;\nentity d is port (a, b : in e; o : out boolean; m : out e); end;\n"
+                             "architecture rtl of d is begin o <= a /= b and a < b; m <= maximum(a, b); end;\n",
+                    3);
+        EXPECT_EQ(Problems(), "");
+        ASSERT_EQ(AnalyzeText("p.vhd", "package p is type e is range 0 to 1; end;\n", 3), 1u) << Problems();
+    }
+}
+
 // In VHDL-2019 each scalar type declares the record type of its ranges: left and right of the
 // type, and the direction; composite types, and earlier editions, declare none.
 TEST_F(VhdlIdentifiersTest, ScalarTypesOf2019DeclareTheirRangeRecord)
@@ -1079,6 +1120,54 @@ TEST_F(VhdlIdentifiersTest, NamesAreFoundInTheRegionsAroundTheirUse)
                         row.processes + "end;\n",
                     3);
         EXPECT_EQ(Problems(), row.problems);
+    }
+}
+
+// A closed region gives back the room its table grew to: a package of n constants (sizes at
+// and past the steps of the table's growth) and three overloads of f is read by an architecture
+// after it closed, every constant found, each overload chosen by its operand, a name the package
+// lacks reported; the package's own table lists its declarations in order (after the names of
+// its context), f newest first.
+TEST_F(VhdlIdentifiersTest, AClosedRegionFindsEveryDeclaration)
+{
+    // Every name is judged with a STANDARD that has these.
+    const std::string standard = std::string(kStandard).insert(
+        std::string(kStandard).rfind("end;"), "  type bit_vector is array (natural range <>) of bit;\n"
+                                              "  type time is range 0 to 1000 units fs; end units;\n");
+    for (unsigned n : {1u, 2u, 6u, 12u, 13u, 28u, 29u, 60u, 61u, 200u}) {
+        SCOPED_TRACE(n);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", standard, 3, "std"), 1u) << Problems();
+        std::string package = "package p is\n";
+        std::string reads;
+        for (unsigned i = 0; i < n; i++) {
+            package += "  constant k" + std::to_string(i) + " : integer := " + std::to_string(i) + ";\n";
+            reads += "    v := k" + std::to_string(i) + ";\n";
+        }
+        package += "  function f (a : integer) return bit;\n  function f (a : bit) return bit;\n"
+                   "  function f (a : boolean) return bit;\nend;\n";
+        ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+        AnalyzeText("a.vhd",
+                    "use work.p.all;\nentity e is end;\narchitecture a of e is\nbegin\n  process\n"
+                    "    variable v : integer;\n    variable b : bit;\n  begin\n" + reads +
+                        "    b := f(1);\n    b := f('1');\n    b := f(true);\n    v := k" + std::to_string(n) +
+                        ";\n    wait;\n  end process;\nend;\n",
+                    3);
+        EXPECT_EQ(Problems(), "VHDL-1241 'k" + std::to_string(n) + "' is not declared\n");
+        const VhdlScope *scope = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope();
+        ASSERT_NE(scope, nullptr);
+        std::string order, expected;
+        MapIterator iter;
+        for (iter.First(scope->DeclArea()); MapItem *item = iter.Item(); iter.Next())
+            if (const VhdlIdDef *id = (const VhdlIdDef *)item->Value()) order += std::string(id->Name()) + " ";
+        expected = "std work p ";
+        for (unsigned i = 0; i < n; i++) expected += "k" + std::to_string(i) + " ";
+        EXPECT_EQ(order, expected + "f f f ");
+        std::string overloads;
+        for (const MapItem *item = scope->DeclArea()->GetItem("f"); item; item = scope->DeclArea()->GetNextSameKeyItem(item))
+            overloads += ((const VhdlIdDef *)item->Value())->GetArg(0)->Type()->Name() + std::string(" ");
+        EXPECT_EQ(overloads, "boolean bit integer ");
     }
 }
 

@@ -56,6 +56,10 @@ protected:
     // Room for extra more entries without growing, for a table without freed slots (others
     // are left as they are). Entries keep their slots, so walks keep their order.
     void Reserve(unsigned extra);
+    // For a table without freed slots whose slot array would fit a smaller block: the
+    // capacity becomes the most slots that smaller block holds, entries at the same slots and
+    // in the same chain order, so walks and look-ups answer as before.
+    void ShrinkToFit();
     // Takes a slot for a new entry, the most recently freed first, else the next unused
     // one; stores the key, links the slot at the front of its chain and counts it. The
     // caller stores the rest of the entry.

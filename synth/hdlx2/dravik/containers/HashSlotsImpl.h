@@ -230,6 +230,15 @@ void HashSlotTable<Item, A>::Reserve(unsigned extra)
     Rebuild(capacity);
 }
 
+template <class Item, bool A>
+void HashSlotTable<Item, A>::ShrinkToFit()
+{
+    if (!_items || !_entry_size || _garbage || _entry_size != _size) return;
+    const unsigned fitting = (unsigned)(BlockPool::BlockBytes(_entry_size * sizeof(Item)) / sizeof(Item));
+    if (fitting >= _num_buckets) return;
+    Rebuild(fitting);
+}
+
 // Moves the used slots to a slot array of the capacity, at the same indices, and makes the
 // chains anew (from 6 slots on), from the slots' hashes when there were chains already.
 template <class Item, bool GrowLinksAscending>

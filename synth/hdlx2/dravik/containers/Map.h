@@ -103,6 +103,10 @@ public:
     // Room for extra more entries without growing (a map with removed entries stays as it
     // is); the walk order is unchanged.
     void Reserve(unsigned extra) { Slots::Reserve(extra); }
+    // For a map that has got its entries (a region closed): the slot array taken down to the
+    // smallest block that holds them, unless entries were removed; walks and look-ups are as
+    // before, and a later entry grows the map as usual.
+    void ShrinkToFit() { Slots::ShrinkToFit(); }
     // For a map of many small instances: about 2^shift slots share a chain (shift < 8), so
     // the bucket table takes that much less room and look-ups pass longer chains. Only before
     // the first entry; walks and look-up results are as without it.

@@ -1,5 +1,6 @@
 #include "VhdlIdDef.h"
 
+#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -755,8 +756,8 @@ void VhdlVariableId::DeclareVariable(VhdlIdDef *type, unsigned shared, unsigned 
              ((subtype_globally_static & 1) << 7);
 }
 
-// Generics, ports and parameters are among the commonest identifiers: the pool's 128-byte class.
-static_assert(sizeof(VhdlInterfaceId) <= 128, "an interface identifier takes a 128-byte block");
+// Generics, ports and parameters are among the commonest identifiers: the pool's 112-byte class.
+static_assert(sizeof(VhdlInterfaceId) <= 112, "an interface identifier takes a 112-byte block");
 
 unsigned VhdlInterfaceId::GetEntityClass() const
 {
@@ -870,8 +871,10 @@ unsigned VhdlInterfaceId::GetInterfaceKind() const
 VhdlSubprogramId::~VhdlSubprogramId()
 {
     delete _args;
-    delete _generics;
-    ReleaseScope(_local_scope, this);
+    if (!_parts) return;
+    delete _parts->generics;
+    ReleaseScope(_parts->local_scope, this);
+    delete _parts;
 }
 
 namespace {
@@ -1050,20 +1053,20 @@ VhdlIdDef *VhdlSubprogramId::GetArg(unsigned position) const { return ElementAt(
 
 void VhdlSubprogramId::SetSourceDecl(VhdlDeclaration *decl)
 {
-    if (VhdlSubprogramSpecification *spec = dynamic_cast<VhdlSubprogramSpecification *>(_spec)) spec->SetSourceDecl(decl);
+    if (VhdlSubprogramSpecification *spec = dynamic_cast<VhdlSubprogramSpecification *>(GetSpec())) spec->SetSourceDecl(decl);
 }
 
 VhdlDeclaration *VhdlSubprogramId::GetSourceDecl() const
 {
-    const VhdlSubprogramSpecification *spec = dynamic_cast<const VhdlSubprogramSpecification *>(_spec);
+    const VhdlSubprogramSpecification *spec = dynamic_cast<const VhdlSubprogramSpecification *>(GetSpec());
     return spec ? spec->GetSourceDecl() : nullptr;
 }
 
 void VhdlSubprogramId::SetGenerics(Array *generics)
 {
     if (!generics) return;
-    delete _generics;
-    _generics = generics;
+    delete Parts()->generics;
+    _parts->generics = generics;
 }
 
 namespace {
@@ -1079,9 +1082,33 @@ VhdlOperatorId::VhdlOperatorId(unsigned token) : VhdlSubprogramId(OperatorName(t
     _operator_token = token & 0x0fffffffu;
 }
 
+static_assert(offsetof(VhdlSharedArguments, list) == 0, "a shared list is found from its arguments");
+static_assert(sizeof(VhdlOperatorId) <= 104, "a predefined operator takes a 104-byte block");
+
+void VhdlSharedArguments::Release()
+{
+    if (--refs) return;
+    if (owns_formals)
+        for (unsigned i = 0; i < list.Size(); i++) delete (VhdlIdDef *)list.At(i);
+    delete this;
+}
+
+void VhdlOperatorId::DeclareSharedFunction(VhdlIdDef *result_type, VhdlSharedArguments *shared)
+{
+    shared->refs++;
+    DeclareFunction(result_type, &shared->list, nullptr);
+    _operator_token |= 1u << 29;
+}
+
 VhdlOperatorId::~VhdlOperatorId()
 {
-    if (!((_operator_token >> 28) & 1) || !_args) return;
+    if (!_args) return;
+    if ((_operator_token >> 29) & 1) {
+        reinterpret_cast<VhdlSharedArguments *>(_args)->Release();
+        _args = nullptr;
+        return;
+    }
+    if (!((_operator_token >> 28) & 1)) return;
     for (unsigned i = 0; i < _args->Size(); i++) delete (VhdlIdDef *)_args->At(i);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Array.h"
 #include "VhdlTreeNode.h"
 
 // VhdlScope::NoteLookupChange: an identifier hidden before VHDL-2008 changes what a look-up
@@ -543,20 +544,21 @@ public:
     unsigned IsPassedByReference() const override { return _by_reference; }
 
 private:
-    // The flags share one word, so that the identifier fills the pool's 128-byte blocks.
+    // The flags, the kind and the three tokens (each below 1024) share one word, so that the
+    // identifier takes a 112-byte block.
     unsigned _used : 1 = 0;
     unsigned _assigned : 1 = 0;
     unsigned _multiport : 1 = 0;
     unsigned _by_reference : 1 = 0;
     unsigned _declared : 1 = 0;  // DeclareInterfaceObject has run
     unsigned _checked : 1 = 0;   // the rules of the declaration have been checked
+    unsigned char _kind = 0;           // 0 none, 1 generic, 2 port, 3 parameter
+    unsigned short _mode = 0;          // mode token
+    unsigned short _object_class = 0;  // object class token
+    unsigned short _signal_kind = 0;   // signal kind token
     VhdlIdDef *_resolution_function = nullptr;
     VhdlExpression *_default_value = nullptr;  // not owned: the declaration's
     VhdlModeViewIndication *_mode_view = nullptr;
-    unsigned _kind = 0;  // 0 none, 1 generic, 2 port, 3 parameter
-    unsigned _mode = 0;          // mode token
-    unsigned _object_class = 0;  // object class token
-    unsigned _signal_kind = 0;   // signal kind token
 };
 
 // ==== Subprograms ====
@@ -572,8 +574,11 @@ public:
     // Subprograms overload one another: another subprogram or a literal is a homograph only
     // when its profile is the same (types matched by base type; unknown types never match).
     unsigned IsHomograph(VhdlIdDef *other, unsigned compare_signal_kind) const override;
-    VhdlScope *LocalScope() const override { return _local_scope; }
-    void SetLocalScope(VhdlScope *scope) override { _local_scope = scope; }
+    VhdlScope *LocalScope() const override { return _parts ? _parts->local_scope : nullptr; }
+    void SetLocalScope(VhdlScope *scope) override
+    {
+        if (scope || _parts) Parts()->local_scope = scope;
+    }
     void DeclareFunction(VhdlIdDef *return_type, Array *parameters, Array *generics) override;
     void DeclareProcedure(Array *parameters, Array *generics) override;
     void SetProcedure() override { _flags |= 1u << 26; }
@@ -583,17 +588,23 @@ public:
     Array *GetArgs() const override { return _args; }
     unsigned NumOfArgs() const override;
     VhdlIdDef *GetArg(unsigned position) const override;
-    Array *GetGenerics() const override { return _generics; }
+    Array *GetGenerics() const override { return _parts ? _parts->generics : nullptr; }
     void SetGenerics(Array *generics) override;
-    void SetSpec(VhdlSpecification *spec) override { _spec = spec; }
-    VhdlSpecification *GetSpec() const override { return _spec; }
+    void SetSpec(VhdlSpecification *spec) override
+    {
+        if (spec || _parts) Parts()->spec = spec;
+    }
+    VhdlSpecification *GetSpec() const override { return _parts ? _parts->spec : nullptr; }
     // The subprogram instantiation or interface subprogram declaration that made it, kept on
     // its specification.
     void SetSourceDecl(VhdlDeclaration *decl) override;
     VhdlDeclaration *GetSourceDecl() const override;
     unsigned HasSourceDecl() const override { return GetSourceDecl() ? 1 : 0; }
-    void SetBody(VhdlSubprogramBody *body) override { _body = body; }
-    VhdlSubprogramBody *GetBody() const override { return _body; }
+    void SetBody(VhdlSubprogramBody *body) override
+    {
+        if (body || _parts) Parts()->body = body;
+    }
+    VhdlSubprogramBody *GetBody() const override { return _parts ? _parts->body : nullptr; }
     // An operator symbol as designator: one of the operators, with the number of parameters
     // it takes (one less for a method of a protected type).
     void CheckOperatorProfile();
@@ -616,16 +627,44 @@ public:
     }
 
 protected:
+    // What a declared subprogram has and a predefined operator never has, in a block of its
+    // own made when the first of them is set: operators, most subprograms, take no room for it.
+    struct DeclaredParts {
+        static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void *block) { BlockPool::Free(block); }
+        Array *generics = nullptr; // owned array of generic identifiers
+        VhdlSpecification *spec = nullptr;
+        VhdlSubprogramBody *body = nullptr;
+        VhdlScope *local_scope = nullptr;
+    };
+    DeclaredParts *Parts()
+    {
+        if (!_parts) _parts = new DeclaredParts;
+        return _parts;
+    }
     Array *_args = nullptr;      // owned array of parameter identifiers
-    Array *_generics = nullptr;  // owned array of generic identifiers
-    VhdlSpecification *_spec = nullptr;
-    VhdlSubprogramBody *_body = nullptr;
-    VhdlScope *_local_scope = nullptr;
+    DeclaredParts *_parts = nullptr;
     unsigned _flags = 0;
     unsigned _vhdl2008_only : 1 = 0;
-    // The word's other bits, for a predefined operator: its token (bits 0-27) and whether it
-    // owns its formals (bit 28); held here so that an operator takes no word of its own.
+    // The word's other bits, for a predefined operator: its token (bits 0-27), whether it
+    // owns its formals (bit 28) and whether its list is a VhdlSharedArguments (bit 29); held
+    // here so that an operator takes no word of its own.
     unsigned _operator_token : 31 = 0;
+};
+
+// An argument list that several implicit operations of one type take alike (the two operands
+// of its equality and ordering operators, the formals of its minimum and maximum). Each holder
+// counts in refs; the last one to let go deletes the list and, when it owns them, the formals.
+struct VhdlSharedArguments {
+    explicit VhdlSharedArguments(unsigned capacity, unsigned owns) : list(capacity), owns_formals(owns) {}
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
+    // Drops one reference.
+    void Release();
+
+    Array list;
+    unsigned refs = 1;
+    unsigned owns_formals;
 };
 
 // A predefined (implicitly declared) operator; named by the operator's designator.
@@ -633,12 +672,14 @@ class VhdlOperatorId : public VhdlSubprogramId {
 public:
     void Accept(VhdlVisitor &visitor) override;
     explicit VhdlOperatorId(unsigned token);
-    // Deletes the formals it made for itself.
+    // Deletes the formals it made for itself, or lets go of the list it shares.
     ~VhdlOperatorId() override;
     unsigned GetClassId() const override { return 0xc0000025u; }
     unsigned IsPredefinedOperator() const override { return 1; }
     unsigned GetOperatorToken() const override { return _operator_token & 0x0fffffffu; }
     void SetOwnsArguments() override { _operator_token |= 1u << 28; }
+    // A function of the shared list's arguments and the result type; takes a reference.
+    void DeclareSharedFunction(VhdlIdDef *result_type, VhdlSharedArguments *shared);
 };
 
 // ==== Types ====

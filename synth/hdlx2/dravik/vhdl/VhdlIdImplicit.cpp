@@ -115,6 +115,48 @@ void DeclareRangeRecord(VhdlIdDef *scalar, VhdlIdDef *direction, VhdlScope *pres
     record->Define(new VhdlRecordTypeDef(elements, scope));
 }
 
+// The argument lists of one type's implicit operators: the operators of the same argument
+// types share one list (most take the type twice). Holds a reference to each list it made,
+// let go with itself.
+class ArgumentLists {
+public:
+    ArgumentLists() : _made(8) {}
+    ArgumentLists(const ArgumentLists &) = delete;
+    ArgumentLists &operator=(const ArgumentLists &) = delete;
+    ~ArgumentLists()
+    {
+        for (unsigned i = 0; i < _made.Size(); i++) static_cast<VhdlSharedArguments *>(_made.At(i))->Release();
+    }
+    // The list of the operand types (right null for one operand), made at its first use.
+    VhdlSharedArguments *Of(VhdlIdDef *left, VhdlIdDef *right)
+    {
+        const unsigned size = right ? 2 : 1;
+        for (unsigned i = 0; i < _made.Size(); i++) {
+            auto *shared = static_cast<VhdlSharedArguments *>(_made.At(i));
+            const Array &list = shared->list;
+            if (!shared->owns_formals && list.Size() == size && list.At(0) == left && (!right || list.At(1) == right))
+                return shared;
+        }
+        auto *shared = new VhdlSharedArguments(size, 0);
+        shared->list.InsertLast(left);
+        if (right) shared->list.InsertLast(right);
+        _made.InsertLast(shared);
+        return shared;
+    }
+    // A list of formals l (and r) of the type that the operators made with it own together.
+    VhdlSharedArguments *Formals(VhdlIdDef *type, unsigned two)
+    {
+        auto *shared = new VhdlSharedArguments(two ? 2 : 1, 1);
+        AppendInterfaceId(&shared->list, "l", type, 0, kIn);
+        if (two) AppendInterfaceId(&shared->list, "r", type, 0, kIn);
+        _made.InsertLast(shared);
+        return shared;
+    }
+
+private:
+    Array _made; // of VhdlSharedArguments, one reference each
+};
+
 } // namespace
 
 void VhdlTypeId::DeclareOperator(unsigned token, VhdlIdDef *left_type, VhdlIdDef *right_type, VhdlIdDef *result_type)
@@ -168,6 +210,24 @@ void VhdlTypeId::DeclareImplicitOperations()
 {
     if (!_present_scope) return;
     VhdlIdDef *const t = this;
+    ArgumentLists lists;
+    // DeclareOperator with the argument list shared among the type's operators.
+    auto declare = [&lists](unsigned token, VhdlIdDef *left, VhdlIdDef *right, VhdlIdDef *result) {
+        if (!left || !result) return;
+        VhdlOperatorId *op = new VhdlOperatorId(token);
+        op->DeclareSharedFunction(result, lists.Of(left, right));
+        _present_scope->DeclarePredefined(op, OperatorNameHash(token, op->Name()));
+    };
+    // Functions whose formals (l, or l and r, of the type) are shared.
+    auto declare_with_formals = [&lists, t](std::initializer_list<unsigned> tokens, unsigned two, VhdlIdDef *result) {
+        if (!result) return;
+        VhdlSharedArguments *formals = lists.Formals(t, two);
+        for (unsigned token : tokens) {
+            VhdlOperatorId *op = new VhdlOperatorId(token);
+            op->DeclareSharedFunction(result, formals);
+            _present_scope->DeclarePredefined(op, OperatorNameHash(token, op->Name()));
+        }
+    };
     VhdlIdDef *const boolean = GetStdType("boolean");
     // INTEGER, REAL and STRING are looked up when first wanted: most types need none of them.
     VhdlIdDef *integer_type = nullptr, *real_type = nullptr, *string_type = nullptr, *bit_type = nullptr;
@@ -194,8 +254,8 @@ void VhdlTypeId::DeclareImplicitOperations()
     const unsigned e_scalar = e_type && e_type->IsScalarType();
 
     // 1, 2: equality; an access type gets only deallocate besides.
-    DeclareOperator(kEqual, t, t, boolean);
-    DeclareOperator(kNotEqual, t, t, boolean);
+    declare(kEqual, t, t, boolean);
+    declare(kNotEqual, t, t, boolean);
     if (IsAccessType()) {
         Array *arguments = new Array(1);
         arguments->InsertLast(t);
@@ -203,7 +263,7 @@ void VhdlTypeId::DeclareImplicitOperations()
         return;
     }
     // 3, 4: the aggregate operators.
-    if (array) DeclareOperator(kComma, AggregateElementType(), nullptr, t);
+    if (array) declare(kComma, AggregateElementType(), nullptr, t);
     if (IsRecordType()) {
         Array *arguments = new Array(_list && _list->Size() ? _list->Size() : 1);
         MapIterator iter;
@@ -219,35 +279,26 @@ void VhdlTypeId::DeclareImplicitOperations()
     const unsigned bit_or_boolean_array = one_dimensional && e_type && (e_type == boolean || is_bit(e_type));
     const unsigned t_is_bit = is_bit(t);
     if (t == boolean || t_is_bit || bit_or_boolean_array) {
-        for (unsigned token : kLogical) DeclareOperator(token, t, t, t);
+        for (unsigned token : kLogical) declare(token, t, t, t);
         if (array && since2008) {
-            for (unsigned token : kLogical) DeclareOperator(token, t, nullptr, e);
-            for (unsigned token : kLogical) DeclareOperator(token, t, e, t);
-            for (unsigned token : kLogical) DeclareOperator(token, e, t, t);
+            for (unsigned token : kLogical) declare(token, t, nullptr, e);
+            for (unsigned token : kLogical) declare(token, t, e, t);
+            for (unsigned token : kLogical) declare(token, e, t, t);
         }
-        if (since2008 && t_is_bit) DeclareOperator(kCondition, t, nullptr, boolean);
-        DeclareOperator(kNot, t, nullptr, t);
+        if (since2008 && t_is_bit) declare(kCondition, t, nullptr, boolean);
+        declare(kNot, t, nullptr, t);
     }
     // 6: ordering of scalars and of arrays of a discrete type.
     if (IsScalarType() || (array && e_type && e_type->IsDiscreteType())) {
-        for (unsigned token : kOrdering) DeclareOperator(token, t, t, boolean);
+        for (unsigned token : kOrdering) declare(token, t, t, boolean);
         if (since2008) {
-            for (unsigned token : {kMinimum, kMaximum}) {
-                Array *formals = new Array(3);
-                AppendInterfaceId(formals, "l", t, 0, kIn);
-                AppendInterfaceId(formals, "r", t, 0, kIn);
-                DeclareFunctionOf(t, token, formals, t);
-            }
+            declare_with_formals({kMinimum, kMaximum}, 1, t);
         }
     }
     // 7: the reductions to an element, to_string, and the edges of package STANDARD.
     if (since2008) {
         if (array && e_scalar) {
-            for (unsigned token : {kMinimum, kMaximum}) {
-                Array *formals = new Array(2);
-                AppendInterfaceId(formals, "l", t, 0, kIn);
-                DeclareFunctionOf(t, token, formals, e);
-            }
+            declare_with_formals({kMinimum, kMaximum}, 0, e);
         }
         if (!vhdl_file::PresentUnitHasNoDependencies()) {
             VhdlIdDef *x = one_dimensional ? e_type : array ? nullptr : t;
@@ -274,70 +325,70 @@ void VhdlTypeId::DeclareImplicitOperations()
             (is_bit(x) || (x->Name() && Strings::equal(x->Name(), "std_ulogic")))) {
             // The result is the element (or the type) as declared: std_ulogic for std_logic.
             VhdlIdDef *result = array ? e : t;
-            DeclareOperator(kMatchEqual, t, t, result);
-            DeclareOperator(kMatchNotEqual, t, t, result);
+            declare(kMatchEqual, t, t, result);
+            declare(kMatchNotEqual, t, t, result);
             if (!array) {
                 for (unsigned token : {kMatchGreater, kMatchLess, kMatchGreaterEqual, kMatchLessEqual})
-                    DeclareOperator(token, t, t, t);
+                    declare(token, t, t, t);
             }
         }
     }
     // 10: shifts of one-dimensional arrays of bit and boolean.
     if (bit_or_boolean_array)
-        for (unsigned token : kShifts) DeclareOperator(token, t, integer(), t);
+        for (unsigned token : kShifts) declare(token, t, integer(), t);
     // 11: the adding and sign operators of numeric types.
     const unsigned numeric = IsIntegerType() || IsRealType() || IsPhysicalType();
     if (numeric) {
-        DeclareOperator(kPlus, t, t, t);
-        DeclareOperator(kMinus, t, t, t);
-        DeclareOperator(kPlus, t, nullptr, t);
-        DeclareOperator(kMinus, t, nullptr, t);
-        DeclareOperator(kAbs, t, nullptr, t);
+        declare(kPlus, t, t, t);
+        declare(kMinus, t, t, t);
+        declare(kPlus, t, nullptr, t);
+        declare(kMinus, t, nullptr, t);
+        declare(kAbs, t, nullptr, t);
     }
     // 12: concatenation.
     if (one_dimensional) {
-        DeclareOperator(kConcat, t, t, t);
-        DeclareOperator(kConcat, e, t, t);
-        DeclareOperator(kConcat, t, e, t);
-        DeclareOperator(kConcat, e, e, t);
+        declare(kConcat, t, t, t);
+        declare(kConcat, e, t, t);
+        declare(kConcat, t, e, t);
+        declare(kConcat, e, e, t);
     }
     // 13: multiplying operators and exponentiation of integer and real types.
     VhdlIdDef *const universal = (IsIntegerType() || IsRealType() || IsPhysicalType()) ? UniversalInteger() : nullptr;
     if (IsIntegerType() || IsRealType()) {
-        DeclareOperator(kTimes, t, t, t);
-        DeclareOperator(kDivide, t, t, t);
+        declare(kTimes, t, t, t);
+        declare(kDivide, t, t, t);
         if (IsRealType() && since2008) {
-            DeclareOperator(kTimes, t, integer(), t);
-            DeclareOperator(kTimes, integer(), t, t);
-            DeclareOperator(kDivide, t, integer(), t);
+            declare(kTimes, t, integer(), t);
+            declare(kTimes, integer(), t, t);
+            declare(kDivide, t, integer(), t);
         }
         if (IsUniversalInteger()) {
-            DeclareOperator(kPower, t, t, t);
+            declare(kPower, t, t, t);
         } else {
-            DeclareOperator(kPower, t, integer(), t);
-            DeclareOperator(kPower, universal, integer(), universal);
+            declare(kPower, t, integer(), t);
+            declare(kPower, universal, integer(), universal);
         }
     }
     // 14: physical types scaled by integers and reals.
     if (IsPhysicalType()) {
-        DeclareOperator(kTimes, t, integer(), t);
-        DeclareOperator(kTimes, t, real(), t);
-        DeclareOperator(kTimes, integer(), t, t);
-        DeclareOperator(kTimes, real(), t, t);
-        DeclareOperator(kDivide, t, integer(), t);
-        DeclareOperator(kDivide, t, real(), t);
-        DeclareOperator(kDivide, t, t, universal);
+        declare(kTimes, t, integer(), t);
+        declare(kTimes, t, real(), t);
+        declare(kTimes, integer(), t, t);
+        declare(kTimes, real(), t, t);
+        declare(kDivide, t, integer(), t);
+        declare(kDivide, t, real(), t);
+        declare(kDivide, t, t, universal);
     }
     // 15: mod and rem.
     if (IsIntegerType() || IsRealType() || (IsPhysicalType() && since2008)) {
-        DeclareOperator(kMod, t, t, t);
-        DeclareOperator(kRem, t, t, t);
+        declare(kMod, t, t, t);
+        declare(kRem, t, t, t);
     }
     // 16: the universal real type scaled by the universal integer type.
     if (IsUniversalReal()) {
-        DeclareOperator(kTimes, t, universal ? universal : UniversalInteger(), t);
-        DeclareOperator(kTimes, UniversalInteger(), t, t);
-        DeclareOperator(kDivide, t, UniversalInteger(), t);
+        declare(kTimes, t, universal ? universal : UniversalInteger(), t);
+        declare(kTimes, UniversalInteger(), t, t);
+        declare(kDivide, t, UniversalInteger(), t);
     }
     // 17: the file subprograms.
     if (IsFileType()) {
@@ -381,6 +432,6 @@ void VhdlTypeId::DeclareImplicitOperations()
         write->InsertLast(t);
         write->InsertLast(designated);
         DeclareImplicitSubprogram(kWrite, write, 0, 0);
-        DeclareOperator(kEndfile, t, nullptr, boolean);
+        declare(kEndfile, t, nullptr, boolean);
     }
 }

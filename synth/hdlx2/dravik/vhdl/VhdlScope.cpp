@@ -155,6 +155,9 @@ VhdlScope *VhdlScope::Pop()
     vhdl_yacc::ForgetScope(scope);
     VhdlDeclaration::CheckRegionCompleted(scope);
     if (!scope->_upper_scope) VhdlName::CheckUnboundNames(scope);
+    // A closed region seldom declares more: its table gives back the room growth left, most
+    // of a region's slots when its last declaration doubled them.
+    if (scope->_declarations) scope->_declarations->ShrinkToFit();
     return scope;
 }
 
