@@ -253,6 +253,8 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
                          unsigned *ascending);
 unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *count);
 unsigned IsVectorTypeName(const std::string &name);
+unsigned PlaceUnconstrained(const VhdlIdDef *constant, const VhdlExpression *value, const Frame &frame, GenericValue *out);
+unsigned BoundsRead();
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
 const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigned position);
@@ -614,9 +616,22 @@ unsigned IndexStart(const VhdlIdDef *object, const Frame &frame, long long *left
         const Array *list = constraint->GetAssocList();
         range = list && list->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))) : nullptr;
         if (!range) return 0;
-    } else if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) {
-        return 0;
+    } else if (!type) {
+        // A vector type of the logic and numeric packages, or string, told by its mark when
+        // the library is not analysed.
+        const std::string mark = TypeMarkName(object);
+        if (!IsVectorTypeName(mark) && mark != "string") return 0;
+        *left = mark == "string" ? 1 : 0;
+        *ascending = 1;
+        return 1;
     } else {
+        // Down the subtypes that constrain no index (std_logic_vector of VHDL-2008) to the array
+        // type, or to the subtype whose constraint places the index.
+        for (unsigned step = 0; type && !type->IsArrayType() && type->IsSubtype() && step < 256; step++) {
+            if (VhdlName::IndexConstraintOf(type->GetSubtypeIndication())) return IndexStart(type, frame, left, ascending);
+            type = type->Type() != type ? type->Type() : nullptr;
+        }
+        if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) return 0;
         range = dynamic_cast<const VhdlRange *>(object->GetIndexRange(0));
     }
     if (range) {
@@ -1341,7 +1356,7 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
                 return EvaluateAggregate(aggregate, constant, where, FrameOfDeclaration(constant, where), out, depth + 1);
             if (!Evaluate(value, where, out, depth + 1)) return 0;
             FitIndexRange(constant, FrameOfDeclaration(constant, where), out);
-            return 1;
+            return !BoundsRead() || PlaceUnconstrained(constant, value, where, out);
         }
         if (!simple) {
             const VhdlIdDef *type = nullptr;
@@ -2358,12 +2373,28 @@ struct CallBudget {
     unsigned depth = 0;
     unsigned long long steps = 0;
     unsigned failed = 0;  // an error was reported: the calls around give up silently
+    // Evaluations of an array name whose index range is read (its bounds, an element, a
+    // slice): the results of calls keep their bounds also outside any call, so a constant of an
+    // unconstrained type initialised by a call is placed by the result's range.
+    unsigned bounds_read = 0;
 };
 
 CallBudget &Budget()
 {
     static CallBudget budget;
     return budget;
+}
+
+unsigned BoundsRead() { return Budget().bounds_read; }
+
+// The value of an array name whose index range the caller reads (see CallBudget::bounds_read).
+unsigned EvaluateRanged(const VhdlName *name, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    CallBudget &budget = Budget();
+    budget.bounds_read++;
+    const unsigned ok = Evaluate(name, frame, out, depth);
+    budget.bounds_read--;
+    return ok;
 }
 
 constexpr unsigned kCallDepth = 1000;
@@ -2478,6 +2509,39 @@ void TakeBoundsOf(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
     value->ranged = 1;
 }
 
+// Whether an array expression of an unconstrained type is placed by the index subtype: a
+// concatenation, a literal, a positional aggregate.
+unsigned PlacedByIndexSubtype(const VhdlExpression *expr)
+{
+    const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr);
+    const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(expr);
+    unsigned fresh = (op && op->GetOperatorToken() == VHDL_AMPERSAND && op->GetRightExpression()) ||
+                     dynamic_cast<const VhdlStringLiteral *>(expr) || dynamic_cast<const VhdlBitStringLiteral *>(expr);
+    for (unsigned i = 0; aggregate && i < aggregate->GetElementAssocList()->Size(); i++)
+        fresh = !dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(aggregate->GetElementAssocList()->At(i)));
+    return fresh;
+}
+
+// The index range of the bits or string a constant's initial value gives, when the constant's
+// subtype leaves it open and its range is read: a call's result or a named object's range, else
+// the index subtype's for a concatenation, a literal or a positional aggregate. 0 when the range
+// is not known (a slice of another value, say), so no bound or element is read from a guess.
+unsigned PlaceUnconstrained(const VhdlIdDef *constant, const VhdlExpression *value, const Frame &frame, GenericValue *out)
+{
+    if (out->ranged || (out->kind != GenericValue::kBits && out->kind != GenericValue::kString) ||
+        VhdlName::IndexConstraintOf(constant->GetSubtypeIndication()) || dynamic_cast<const VhdlRange *>(constant->GetIndexRange(0)))
+        return 1;
+    TakeBoundsOf(value, frame, out);
+    if (out->ranged) return 1;
+    long long left = 0;
+    unsigned ascending = 1;
+    if (!PlacedByIndexSubtype(value) || !IndexStart(constant, FrameOfDeclaration(constant, frame), &left, &ascending)) return 0;
+    out->first = left;
+    out->ascending = ascending;
+    out->ranged = 1;
+    return 1;
+}
+
 // A return statement's value, with the index range the function's result has: the return
 // subtype's when it constrains one, else the value's own, an object's that is returned, or
 // the index subtype's for a concatenation, a literal or a positional aggregate. A record
@@ -2498,12 +2562,7 @@ Flow Return(const VhdlReturnStatement *ret, Locals &locals, GenericValue *result
     unsigned ascending = 1;
     const unsigned start = ReturnIndexStart(locals.function, locals.frame, &left, &ascending);
     TakeBoundsOf(expr, locals.frame, result);
-    const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr);
-    unsigned fresh = (op && op->GetOperatorToken() == VHDL_AMPERSAND && op->GetRightExpression()) ||
-                     dynamic_cast<const VhdlStringLiteral *>(expr) || dynamic_cast<const VhdlBitStringLiteral *>(expr);
-    for (unsigned i = 0; aggregate && i < aggregate->GetElementAssocList()->Size(); i++)
-        fresh = !dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(aggregate->GetElementAssocList()->At(i)));
-    if (start == 1 || (start == 2 && fresh && !result->ranged)) {
+    if (start == 1 || (start == 2 && PlacedByIndexSubtype(expr) && !result->ranged)) {
         result->first = left;
         result->ascending = ascending;
         result->ranged = 1;
@@ -3054,7 +3113,7 @@ unsigned PartOfCall(const VhdlIndexedName *name, const Frame &frame, GenericValu
     const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(prefix);
     GenericValue whole;
     if (!list || list->Size() != 1 || depth > kEvaluationDepth ||
-        !(call && CalledFunction(call, frame) ? EvaluateCall(call, frame, &whole, depth + 1, 1) : Evaluate(prefix, frame, &whole, depth + 1)))
+        !(call && CalledFunction(call, frame) ? EvaluateCall(call, frame, &whole, depth + 1, 1) : EvaluateRanged(prefix, frame, &whole, depth + 1)))
         return 0;
     long long left = 0;
     unsigned ascending = 1;
@@ -3090,9 +3149,10 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth, unsigned keep_bounds)
 {
     if (!CallValue(call, frame, out, depth)) return 0;
-    if (!keep_bounds && !Budget().depth) ForgetBounds(out);
+    if (!keep_bounds && !Budget().depth && !Budget().bounds_read) ForgetBounds(out);
     return 1;
 }
+
 
 unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
 {
@@ -3120,7 +3180,7 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         GenericValue whole, from, to;
         long long left = 0;
         unsigned ascending = 1;
-        if (!object || !Evaluate(prefix, frame, &whole, depth + 1) || !ValueIndexStart(whole, object, frame, &left, &ascending) ||
+        if (!object || !EvaluateRanged(prefix, frame, &whole, depth + 1) || !ValueIndexStart(whole, object, frame, &left, &ascending) ||
             !Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) || !Evaluate(slice->GetRightExpression(), frame, &to, depth + 1) ||
             from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger)
             return 0;
@@ -3268,7 +3328,8 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
     if (!value.ranged) {
         // A record is no array.
         const VhdlIdDef *type = object ? BaseTypeOf(object->Type()) : nullptr;
-        if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) return 0;
+        const std::string mark = object && !type ? TypeMarkName(object) : "";
+        if (type ? !type->IsArrayType() || type->NumOfDimensions() != 1 : !IsVectorTypeName(mark) && mark != "string") return 0;
     }
     if (!ValueIndexStart(value, object, frame, left, ascending)) return 0;
     const long long count = static_cast<long long>(composite ? value.elements.size() : value.text.size());
@@ -3382,7 +3443,8 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
     GenericValue value;
     long long left = 0, right = 0;
     unsigned ascending = 1;
-    if (Evaluate(prefix, frame, &value, depth + 1) && ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) {
+    if ((bound ? EvaluateRanged(prefix, frame, &value, depth + 1) : Evaluate(prefix, frame, &value, depth + 1)) &&
+        ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) {
         const long long low = ascending ? left : right, high = ascending ? right : left;
         *out = GenericValue();
         out->kind = GenericValue::kInteger;
