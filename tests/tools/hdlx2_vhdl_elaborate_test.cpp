@@ -3543,6 +3543,83 @@ end;
     }
 }
 
+// Functions of package instances read the generics of the instance they are called through
+// (library instances, instances in the architecture on the entity's generics, defaults), also
+// in the package's functions and constants they reach; a function without parameters is called
+// by its name alone.
+TEST_F(VhdlElaborateTool, FunctionsOfPackageInstancesReadTheirInstancesGenerics)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter N = 0) (output y);\n  assign y = N[0];\nendmodule\n");
+    const std::string package = Write("lp.vhd", R"(package lp is
+  generic (LW : natural := 1; S : natural := 0);
+  constant WW : natural := LW * 2 + S;
+  function lane_hi(i : natural) return natural;
+  function lane_lo(i : natural) return natural;
+  function ww2 return natural;
+end;
+package body lp is
+  function lane_hi(i : natural) return natural is begin return i * LW + LW - 1; end;
+  function lane_lo(i : natural) return natural is begin return lane_hi(i) - LW + 1; end;
+  function ww2 return natural is begin return WW * 2; end;
+end;
+package l8 is new work.lp generic map (LW => 8);
+package l3 is new work.lp generic map (S => 5, LW => 3);
+package k7 is function seven return natural; end;
+package body k7 is function seven return natural is begin return 7; end; end;
+)");
+    const struct {
+        const char *actual;
+        const char *n;
+    } rows[] = {
+        {"work.l8.lane_hi(1)", "15"},
+        {"work.l3.lane_hi(2)", "8"},
+        {"q2.lane_hi(3)", "7"},
+        {"q5.lane_hi(1) * 100 + q5.lane_lo(1)", "905"},
+        {"qd.lane_hi(4)", "4"},
+        {"q5.ww2 * 100 + work.l3.ww2", "3822"},
+        {"work.k7.seven", "7"},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = Write("lt" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+entity lt is generic (G : natural := 2); port (y : out std_logic); end;
+architecture rtl of lt is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  package q2 is new work.lp generic map (LW => G);
+  package q5 is new work.lp generic map (LW => G + 3, S => 9);
+  package qd is new work.lp;
+begin
+  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "lt", package, vhdl, verilog});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : lt.u "), 1u) << all;
+    }
+    // Lanes of an instance on the entity's generic: one leaf per lane, sized by the function.
+    const std::string lanes = Write("ln.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+entity ln is generic (G : natural := 4); port (y : out std_logic_vector(1 downto 0)); end;
+architecture rtl of ln is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  package q is new work.lp generic map (LW => G);
+begin
+  gl : for i in 0 to 1 generate
+    u : leaf generic map (N => q.lane_hi(i)) port map (y => y(i));
+  end generate;
+end;
+)");
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "ln", "-G", "G=5", package, lanes, verilog});
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(run.status, 0) << all;
+    EXPECT_EQ(CountOf(all, "leaf(N=4)(Verilog:work) : ln.gl(0).u "), 1u) << all;
+    EXPECT_EQ(CountOf(all, "leaf(N=9)(Verilog:work) : ln.gl(1).u "), 1u) << all;
+}
+
 // -G values of arrays of vectors and of records: positional and named aggregates take the
 // generic's elements; an element vector of another length than its subtype's is refused with
 // the counts, elements of another kind (numbers for vectors or bits, a character that is no

@@ -142,6 +142,9 @@ struct Frame {
     // Inside a package instance declared in a declarative part: the frame of that part, where
     // the instance's generic actuals are read.
     const Frame *outer = nullptr;
+    // Inside a subprogram of a package instance (and the package constants it reads): the
+    // instance's scope, where the package's generics take their actuals.
+    const VhdlScope *instance = nullptr;
     // The parameters of the for-generate iterations walked in the entity, innermost last:
     // they hide the generics of their names.
     std::vector<std::pair<const VhdlIdDef *, GenericValue>> parameters;
@@ -254,6 +257,7 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
 unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *count);
 unsigned IsVectorTypeName(const std::string &name);
 unsigned PlaceUnconstrained(const VhdlIdDef *constant, const VhdlExpression *value, const Frame &frame, GenericValue *out);
+unsigned EvaluateBareCall(const VhdlIdDef *function, const VhdlTreeNode *site, const Frame &frame, GenericValue *out, unsigned depth);
 unsigned BoundsRead();
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
@@ -1323,11 +1327,13 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
             }
             return 0;
         }
+        if (constant && constant->IsFunction()) return EvaluateBareCall(constant, expr, frame, out, depth + 1);
         // A generic of an instantiated package: the actual its instantiation gives.
         if (constant && constant->IsGeneric() && !frame.Find(constant, nullptr)) {
             const VhdlScope *where = nullptr;
             unsigned nested = 0;
-            if (const VhdlDiscreteRange *actual = PackageGenericActual(constant, frame.scope, &where, &nested)) {
+            if (const VhdlDiscreteRange *actual =
+                    PackageGenericActual(constant, frame.instance ? frame.instance : frame.scope, &where, &nested)) {
                 if (nested && frame.outer) return Evaluate(actual, *frame.outer, out, depth + 1);
                 Frame own;
                 own.scope = where;
@@ -1350,6 +1356,12 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
             Frame own;
             own.scope = package;
             if (original) own.outer = frame.outer && frame.scope == package ? frame.outer : &frame;
+            // A constant of the package a running subprogram of an instance belongs to: read
+            // in that instance.
+            if (!original && frame.instance) {
+                own.instance = frame.instance;
+                own.outer = frame.outer;
+            }
             const Frame &where = package ? own : frame;
             // An aggregate with others or named elements fills the constant's index range.
             if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value))
@@ -3145,6 +3157,16 @@ unsigned PartOfCall(const VhdlIndexedName *name, const Frame &frame, GenericValu
 }
 
 unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned RunFunction(const VhdlIdDef *function, const Array *assocs, const VhdlTreeNode *site, const Frame &frame, GenericValue *out,
+                     unsigned depth);
+
+// A function called without an argument list (a name that denotes it).
+unsigned EvaluateBareCall(const VhdlIdDef *function, const VhdlTreeNode *site, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    if (!RunFunction(function, nullptr, site, frame, out, depth)) return 0;
+    if (!Budget().depth && !Budget().bounds_read) ForgetBounds(out);
+    return 1;
+}
 
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth, unsigned keep_bounds)
 {
@@ -3246,6 +3268,14 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         if (ok && (sign >= 0 || !of_bits) && EvaluateNumeric(name, sign > 0, args, assocs->Size(), out)) return 1;
         if (!function) return 0;  // else the body, when the library has one, may answer
     }
+    return RunFunction(function, assocs, call, frame, out, depth);
+}
+
+// A call of a function with a body, run statically: the actuals (else the formals' defaults)
+// are evaluated in the caller's frame; site is where a recursion too deep is reported.
+unsigned RunFunction(const VhdlIdDef *function, const Array *assocs, const VhdlTreeNode *site, const Frame &frame, GenericValue *out,
+                     unsigned depth)
+{
     if (!function || !function->IsFunction()) return 0;
     const VhdlSubprogramBody *body = function->GetBody();
     const VhdlSpecification *spec = function->GetSpec();
@@ -3256,7 +3286,7 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
     if (budget.failed) return 0;
     if (budget.depth >= kCallDepth || !RoomBelow()) {
         budget.failed = budget.depth ? 1 : 0;  // the outermost call puts it back
-        call->Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(function),
+        site->Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(function),
                     static_cast<int>(budget.depth));
         return 0;
     }
@@ -3264,9 +3294,21 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
     locals.function = function;
     // Names the analysis left unresolved (a recursive call) are looked up from the body.
     locals.frame.scope = body->GetSpec() && body->GetSpec()->LocalScope() ? body->GetSpec()->LocalScope() : frame.scope;
+    // A function of a package instance runs in the instance (an instance declared in a
+    // declarative part reads its actuals in the caller's frame); the package's own functions it
+    // calls run in the same one.
+    const VhdlScope *declared_in = function->GetInstanceElement() ? function->DeclaringScope() : nullptr;
+    const VhdlIdDef *instance = declared_in ? declared_in->GetOwner() : nullptr;
+    if (instance && instance->GetPrimaryUnit() && instance->GetPrimaryUnit()->IsPackageInstantiationDecl()) {
+        locals.frame.instance = declared_in;
+        locals.frame.outer = frame.outer && frame.instance == declared_in ? frame.outer : &frame;
+    } else if (!function->GetInstanceElement()) {
+        locals.frame.instance = frame.instance;
+        locals.frame.outer = frame.outer;
+    }
     for (unsigned i = 0; formals && i < formals->Size(); i++) {
         const VhdlIdDef *formal = static_cast<const VhdlIdDef *>(formals->At(i));
-        const VhdlDiscreteRange *actual = formal ? ActualFor(call->GetAssocList(), formal->Name(), i) : nullptr;
+        const VhdlDiscreteRange *actual = formal && assocs ? ActualFor(assocs, formal->Name(), i) : nullptr;
         GenericValue value;
         if (actual ? !Evaluate(actual, frame, &value, depth + 1)
                    : !formal || !formal->GetDefaultValue() || !Evaluate(formal->GetDefaultValue(), locals.frame, &value, depth + 1))
