@@ -370,6 +370,15 @@ const std::vector<Design> &Designs()
          {"|---- crc_lfsr(W=16,POLY=16'b0001000000100001)(Verilog:work) : crc_top.u_crc", "|---- pad_g(VHDL:block-node) : crc_top.pad_g"}},
         {"crc_sel", "2008", {"crc_sel_pkg.vhd", "crc_lfsr.v", "crc_top.vhd"}, "crc_top", {"SEL=2"},
          {"|---- crc_lfsr(W=32,POLY=32'b00000100110000010001110110110111)(Verilog:work) : crc_top.u_crc", "param W 32 00000000000000000000000000100000"}},
+        // A dual-clock FIFO whose pointers are records of a binary count and its Gray code from a
+        // generic package instance of the architecture, sized by the depth; the memory's address
+        // width is a function of that instance without parameters.
+        {"dcfifo_gray", "2008", {"fifo_ptr_gp.vhd", "fifo_math.vhd", "dpram.v", "dc_fifo.vhd"}, "dc_fifo", {},
+         {"|---- dpram(Verilog:work) : dc_fifo.u_mem", "processing 'dc_fifo(rtl)'"}},
+        {"dcfifo_gray", "2008", {"fifo_ptr_gp.vhd", "fifo_math.vhd", "dpram.v", "dc_fifo.vhd"}, "dc_fifo", {"DEPTH=100", "DW=12"},
+         {"|---- dpram(AW=7,DW=12)(Verilog:work) : dc_fifo.u_mem"}},
+        {"dcfifo_gray", "2008", {"fifo_ptr_gp.vhd", "fifo_math.vhd", "dpram.v", "dc_fifo.vhd"}, "dc_fifo", {"DW=0"}, {},
+         "dc_fifo.vhd(19): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
     };
     return designs;
 }
