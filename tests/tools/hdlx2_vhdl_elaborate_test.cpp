@@ -3458,10 +3458,12 @@ end;
         {"PL'right", "3"},
         {"bit'pos(BL(1)) + BL'right * 10", "31"},
         {"to_integer(unsigned(C(2 downto 1))) + C'left * 10", "42"},
+        {"C4'left * 10 + to_integer(unsigned(C4(2 downto 2)))", "31"},
         {"to_integer(unsigned(D(1 downto 0)))", nullptr},
         {"to_integer(unsigned(E(5 downto 2)))", nullptr},
         {"to_integer(unsigned(C(2 to 3)))", nullptr},
         {"S(3)", nullptr},
+        {"to_integer(unsigned(C4(1 downto 0)))", nullptr},
     };
     unsigned n = 0;
     for (const auto &row : rows) {
@@ -3482,6 +3484,7 @@ architecture rtl of ur is
   constant PL : std_logic_vector := ident("0110");
   constant BL : lvec := idl("0110");
   constant C : std_logic_vector := V;
+  constant C4 : std_logic_vector := V(3 downto 2);
 begin
   u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
 end;
@@ -3490,7 +3493,7 @@ end;
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, row.n ? 0 : 1) << all;
         if (!row.n) {
-            EXPECT_EQ(CountOf(all, "(18): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u) << all;
+            EXPECT_EQ(CountOf(all, "(19): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u) << all;
             continue;
         }
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;

@@ -2536,8 +2536,8 @@ unsigned PlacedByIndexSubtype(const VhdlExpression *expr)
 
 // The index range of the bits or string a constant's initial value gives, when the constant's
 // subtype leaves it open and its range is read: a call's result or a named object's range, else
-// the index subtype's for a concatenation, a literal or a positional aggregate. 0 when the range
-// is not known (a slice of another value, say), so no bound or element is read from a guess.
+// a slice's own, else the index subtype's for a concatenation, a literal or a positional
+// aggregate. 0 when the range is not known, so no bound or element is read from a guess.
 unsigned PlaceUnconstrained(const VhdlIdDef *constant, const VhdlExpression *value, const Frame &frame, GenericValue *out)
 {
     if (out->ranged || (out->kind != GenericValue::kBits && out->kind != GenericValue::kString) ||
@@ -2545,6 +2545,18 @@ unsigned PlaceUnconstrained(const VhdlIdDef *constant, const VhdlExpression *val
         return 1;
     TakeBoundsOf(value, frame, out);
     if (out->ranged) return 1;
+    // A slice keeps its own bounds.
+    const VhdlIndexedName *sliced = dynamic_cast<const VhdlIndexedName *>(value);
+    const Array *list = sliced ? sliced->GetAssocList() : nullptr;
+    const VhdlDiscreteRange *index = list && list->Size() == 1 ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
+    if (const VhdlRange *slice = dynamic_cast<const VhdlRange *>(index)) {
+        GenericValue from;
+        if (!Evaluate(slice->GetLeftExpression(), frame, &from, 0) || from.kind != GenericValue::kInteger) return 0;
+        out->first = from.integer;
+        out->ascending = slice->GetDir() == VHDL_TO;
+        out->ranged = 1;
+        return 1;
+    }
     long long left = 0;
     unsigned ascending = 1;
     if (!PlacedByIndexSubtype(value) || !IndexStart(constant, FrameOfDeclaration(constant, frame), &left, &ascending)) return 0;
