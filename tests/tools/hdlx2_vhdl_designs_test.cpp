@@ -372,6 +372,33 @@ const std::vector<Design> &Designs()
         {"vh_value", "93", {"uart_core.v", "uart_cfg.vhd"}, "uart_cfg",
          {"DIV_TEXT=\"1_000 \"", "BITS_TEXT=\"8\"", "PARITY=\"NONE\"", "TWO_STOP=\"true\""},
          {"|---- uart_core(DIV=1000,STOP=2)(Verilog:work) : uart_cfg.u_core"}},
+        // Two lane buses shaped by instances of a generic package declared in the architecture
+        // on the entity's generics: the lanes' widths and bounds are functions of the instances.
+        {"lane_pair", "2008", {"lane_gp.vhd", "lane_reg.v", "lane_pair.vhd"}, "lane_pair", {},
+         {"|---- lane_reg(W=4)(Verilog:work) : lane_pair.narrow_g(1).u", "|---- lane_reg(W=12)(Verilog:work) : lane_pair.wide_g(2).u"}},
+        {"lane_pair", "2008", {"lane_gp.vhd", "lane_reg.v", "lane_pair.vhd"}, "lane_pair", {"NW=6", "WW=5"},
+         {"|---- lane_reg(W=6)(Verilog:work) : lane_pair.narrow_g(1).u", "|---- lane_reg(W=5)(Verilog:work) : lane_pair.wide_g(2).u"}},
+        // A Verilog top giving integer and boolean parameters to VHDL gates, a boolean choosing
+        // a Verilog parity unit below one of them.
+        {"vtop_flags", "2008", {"pkt_gate.vhd", "link_sys.v"}, "link_sys", {},
+         {"|---- par_unit(W=24,ODD=1)(Verilog:work) : link_sys.u_a.par_g.u_par", "|---- nopar_g(VHDL:block-node) : link_sys.u_b.nopar_g"}},
+        {"vtop_flags", "2008", {"pkt_gate.vhd", "link_sys.v"}, "link_sys", {"WA=16"},
+         {"|---- par_unit(W=16)(Verilog:work) : link_sys(WA=16).u_a.par_g.u_par"}},
+        // A CRC register whose width and taps are the range and bits of a constant of an
+        // unconstrained vector a function returns, chosen by a generic.
+        {"crc_sel", "2008", {"crc_sel_pkg.vhd", "crc_lfsr.v", "crc_top.vhd"}, "crc_top", {},
+         {"|---- crc_lfsr(W=16,POLY=16'b0001000000100001)(Verilog:work) : crc_top.u_crc", "|---- pad_g(VHDL:block-node) : crc_top.pad_g"}},
+        {"crc_sel", "2008", {"crc_sel_pkg.vhd", "crc_lfsr.v", "crc_top.vhd"}, "crc_top", {"SEL=2"},
+         {"|---- crc_lfsr(W=32,POLY=32'b00000100110000010001110110110111)(Verilog:work) : crc_top.u_crc", "param W 32 00000000000000000000000000100000"}},
+        // A dual-clock FIFO whose pointers are records of a binary count and its Gray code from a
+        // generic package instance of the architecture, sized by the depth; the memory's address
+        // width is a function of that instance without parameters.
+        {"dcfifo_gray", "2008", {"fifo_ptr_gp.vhd", "fifo_math.vhd", "dpram.v", "dc_fifo.vhd"}, "dc_fifo", {},
+         {"|---- dpram(Verilog:work) : dc_fifo.u_mem", "processing 'dc_fifo(rtl)'"}},
+        {"dcfifo_gray", "2008", {"fifo_ptr_gp.vhd", "fifo_math.vhd", "dpram.v", "dc_fifo.vhd"}, "dc_fifo", {"DEPTH=100", "DW=12"},
+         {"|---- dpram(AW=7,DW=12)(Verilog:work) : dc_fifo.u_mem"}},
+        {"dcfifo_gray", "2008", {"fifo_ptr_gp.vhd", "fifo_math.vhd", "dpram.v", "dc_fifo.vhd"}, "dc_fifo", {"DW=0"}, {},
+         "dc_fifo.vhd(19): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
     };
     return designs;
 }

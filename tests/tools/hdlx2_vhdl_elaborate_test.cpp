@@ -3412,6 +3412,95 @@ end;
     EXPECT_EQ(CountOf(run.out + run.err, "|---- leaf(N=2)(Verilog:work) : ch.g2.u2 "), 1u) << run.out << run.err;
 }
 
+// Constants whose subtypes leave the index range open take the range of their initial value:
+// a call's result (the returned parameter's actual, the variable returned, the index subtype's
+// for a concatenation), a named object's, the index subtype's for a literal given to the call;
+// also through a subtype that constrains nothing. Bounds, elements and slices are read by that
+// range; a slice in the other direction or outside it gives no value.
+TEST_F(VhdlElaborateTool, UnconstrainedConstantsTakeTheirInitialValuesRanges)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter N = 0) (output y);\n  assign y = N[0];\nendmodule\n");
+    const std::string package = Write("fr.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+package fr is
+  type ivec is array (natural range <>) of integer;
+  type bvec is array (natural range <>) of bit;
+  subtype lvec is bvec;
+  function ident(x : std_logic_vector) return std_logic_vector;
+  function doubled(v : std_logic_vector) return std_logic_vector;
+  function span(lo, n : natural) return ivec;
+  function idl(x : lvec) return lvec;
+  constant PD : std_logic_vector := ident("0110");
+end;
+package body fr is
+  function ident(x : std_logic_vector) return std_logic_vector is begin return x; end;
+  function doubled(v : std_logic_vector) return std_logic_vector is begin return v & v; end;
+  function span(lo, n : natural) return ivec is
+    variable r : ivec(lo + n - 1 downto lo);
+  begin
+    for i in r'range loop r(i) := i * 3; end loop;
+    return r;
+  end;
+  function idl(x : lvec) return lvec is begin return x; end;
+end;
+)");
+    const struct {
+        const char *actual;
+        const char *n;  // N of the leaf's copy, or null when the actual has no value
+    } rows[] = {
+        {"to_integer(unsigned(D(2 downto 1)))", "2"},
+        {"D'high * 100 + D'low", "401"},
+        {"D'left + D'length * 10", "44"},
+        {"E'right * 10 + E'left", "70"},
+        {"to_integer(unsigned(E(2 to 5)))", "10"},
+        {"S'low * 10 + S(5)", "55"},
+        {"PD'right * 10 + to_integer(unsigned(PD(2 to 3)))", "32"},
+        {"PL'right", "3"},
+        {"bit'pos(BL(1)) + BL'right * 10", "31"},
+        {"to_integer(unsigned(C(2 downto 1))) + C'left * 10", "42"},
+        {"C4'left * 10 + to_integer(unsigned(C4(2 downto 2)))", "31"},
+        {"to_integer(unsigned(D(1 downto 0)))", nullptr},
+        {"to_integer(unsigned(E(5 downto 2)))", nullptr},
+        {"to_integer(unsigned(C(2 to 3)))", nullptr},
+        {"S(3)", nullptr},
+        {"to_integer(unsigned(C4(1 downto 0)))", nullptr},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = Write("ur" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.fr.all;
+entity ur is
+  generic (V : std_logic_vector(4 downto 1) := "1010");
+  port (y : out std_logic);
+end;
+architecture rtl of ur is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  constant D : std_logic_vector := ident(V);
+  constant E : std_logic_vector := doubled(V);
+  constant S : ivec := span(4, 3);
+  constant PL : std_logic_vector := ident("0110");
+  constant BL : lvec := idl("0110");
+  constant C : std_logic_vector := V;
+  constant C4 : std_logic_vector := V(3 downto 2);
+begin
+  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "ur", package, vhdl, verilog});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.n ? 0 : 1) << all;
+        if (!row.n) {
+            EXPECT_EQ(CountOf(all, "(19): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : ur.u "), 1u) << all;
+    }
+}
+
 // Constants of package instances take the instance's generic actuals: two library instances of
 // one package give two values, an instance declared in an architecture gives its own.
 TEST_F(VhdlElaborateTool, PackageInstanceConstantsTakeTheirInstancesActuals)
@@ -3455,6 +3544,83 @@ end;
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
         EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : pt.u "), 1u) << all;
     }
+}
+
+// Functions of package instances read the generics of the instance they are called through
+// (library instances, instances in the architecture on the entity's generics, defaults), also
+// in the package's functions and constants they reach; a function without parameters is called
+// by its name alone.
+TEST_F(VhdlElaborateTool, FunctionsOfPackageInstancesReadTheirInstancesGenerics)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter N = 0) (output y);\n  assign y = N[0];\nendmodule\n");
+    const std::string package = Write("lp.vhd", R"(package lp is
+  generic (LW : natural := 1; S : natural := 0);
+  constant WW : natural := LW * 2 + S;
+  function lane_hi(i : natural) return natural;
+  function lane_lo(i : natural) return natural;
+  function ww2 return natural;
+end;
+package body lp is
+  function lane_hi(i : natural) return natural is begin return i * LW + LW - 1; end;
+  function lane_lo(i : natural) return natural is begin return lane_hi(i) - LW + 1; end;
+  function ww2 return natural is begin return WW * 2; end;
+end;
+package l8 is new work.lp generic map (LW => 8);
+package l3 is new work.lp generic map (S => 5, LW => 3);
+package k7 is function seven return natural; end;
+package body k7 is function seven return natural is begin return 7; end; end;
+)");
+    const struct {
+        const char *actual;
+        const char *n;
+    } rows[] = {
+        {"work.l8.lane_hi(1)", "15"},
+        {"work.l3.lane_hi(2)", "8"},
+        {"q2.lane_hi(3)", "7"},
+        {"q5.lane_hi(1) * 100 + q5.lane_lo(1)", "905"},
+        {"qd.lane_hi(4)", "4"},
+        {"q5.ww2 * 100 + work.l3.ww2", "3822"},
+        {"work.k7.seven", "7"},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = Write("lt" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+entity lt is generic (G : natural := 2); port (y : out std_logic); end;
+architecture rtl of lt is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  package q2 is new work.lp generic map (LW => G);
+  package q5 is new work.lp generic map (LW => G + 3, S => 9);
+  package qd is new work.lp;
+begin
+  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "lt", package, vhdl, verilog});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : lt.u "), 1u) << all;
+    }
+    // Lanes of an instance on the entity's generic: one leaf per lane, sized by the function.
+    const std::string lanes = Write("ln.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+entity ln is generic (G : natural := 4); port (y : out std_logic_vector(1 downto 0)); end;
+architecture rtl of ln is
+  component leaf generic (N : integer := 0); port (y : out std_logic); end component;
+  package q is new work.lp generic map (LW => G);
+begin
+  gl : for i in 0 to 1 generate
+    u : leaf generic map (N => q.lane_hi(i)) port map (y => y(i));
+  end generate;
+end;
+)");
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "ln", "-G", "G=5", package, lanes, verilog});
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(run.status, 0) << all;
+    EXPECT_EQ(CountOf(all, "leaf(N=4)(Verilog:work) : ln.gl(0).u "), 1u) << all;
+    EXPECT_EQ(CountOf(all, "leaf(N=9)(Verilog:work) : ln.gl(1).u "), 1u) << all;
 }
 
 // -G values of arrays of vectors and of records: positional and named aggregates take the

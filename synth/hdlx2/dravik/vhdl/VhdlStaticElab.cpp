@@ -142,6 +142,9 @@ struct Frame {
     // Inside a package instance declared in a declarative part: the frame of that part, where
     // the instance's generic actuals are read.
     const Frame *outer = nullptr;
+    // Inside a subprogram of a package instance (and the package constants it reads): the
+    // instance's scope, where the package's generics take their actuals.
+    const VhdlScope *instance = nullptr;
     // The parameters of the for-generate iterations walked in the entity, innermost last:
     // they hide the generics of their names.
     std::vector<std::pair<const VhdlIdDef *, GenericValue>> parameters;
@@ -253,6 +256,9 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
                          unsigned *ascending);
 unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *count);
 unsigned IsVectorTypeName(const std::string &name);
+unsigned PlaceUnconstrained(const VhdlIdDef *constant, const VhdlExpression *value, const Frame &frame, GenericValue *out);
+unsigned EvaluateBareCall(const VhdlIdDef *function, const VhdlTreeNode *site, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned BoundsRead();
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
 const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigned position);
@@ -622,9 +628,22 @@ unsigned IndexStart(const VhdlIdDef *object, const Frame &frame, long long *left
         const Array *list = constraint->GetAssocList();
         range = list && list->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))) : nullptr;
         if (!range) return 0;
-    } else if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) {
-        return 0;
+    } else if (!type) {
+        // A vector type of the logic and numeric packages, or string, told by its mark when
+        // the library is not analysed.
+        const std::string mark = TypeMarkName(object);
+        if (!IsVectorTypeName(mark) && mark != "string") return 0;
+        *left = mark == "string" ? 1 : 0;
+        *ascending = 1;
+        return 1;
     } else {
+        // Down the subtypes that constrain no index (std_logic_vector of VHDL-2008) to the array
+        // type, or to the subtype whose constraint places the index.
+        for (unsigned step = 0; type && !type->IsArrayType() && type->IsSubtype() && step < 256; step++) {
+            if (VhdlName::IndexConstraintOf(type->GetSubtypeIndication())) return IndexStart(type, frame, left, ascending);
+            type = type->Type() != type ? type->Type() : nullptr;
+        }
+        if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) return 0;
         range = dynamic_cast<const VhdlRange *>(object->GetIndexRange(0));
     }
     if (range) {
@@ -1316,11 +1335,13 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
             }
             return 0;
         }
+        if (constant && constant->IsFunction()) return EvaluateBareCall(constant, expr, frame, out, depth + 1);
         // A generic of an instantiated package: the actual its instantiation gives.
         if (constant && constant->IsGeneric() && !frame.Find(constant, nullptr)) {
             const VhdlScope *where = nullptr;
             unsigned nested = 0;
-            if (const VhdlDiscreteRange *actual = PackageGenericActual(constant, frame.scope, &where, &nested)) {
+            if (const VhdlDiscreteRange *actual =
+                    PackageGenericActual(constant, frame.instance ? frame.instance : frame.scope, &where, &nested)) {
                 if (nested && frame.outer) return Evaluate(actual, *frame.outer, out, depth + 1);
                 Frame own;
                 own.scope = where;
@@ -1343,13 +1364,19 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
             Frame own;
             own.scope = package;
             if (original) own.outer = frame.outer && frame.scope == package ? frame.outer : &frame;
+            // A constant of the package a running subprogram of an instance belongs to: read
+            // in that instance.
+            if (!original && frame.instance) {
+                own.instance = frame.instance;
+                own.outer = frame.outer;
+            }
             const Frame &where = package ? own : frame;
             // An aggregate with others or named elements fills the constant's index range.
             if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value))
                 return EvaluateAggregate(aggregate, constant, where, FrameOfDeclaration(constant, where), out, depth + 1);
             if (!Evaluate(value, where, out, depth + 1)) return 0;
             FitIndexRange(constant, FrameOfDeclaration(constant, where), out);
-            return 1;
+            return !BoundsRead() || PlaceUnconstrained(constant, value, where, out);
         }
         if (!simple) {
             const VhdlIdDef *type = nullptr;
@@ -2375,12 +2402,28 @@ struct CallBudget {
     unsigned depth = 0;
     unsigned long long steps = 0;
     unsigned failed = 0;  // an error was reported: the calls around give up silently
+    // Evaluations of an array name whose index range is read (its bounds, an element, a
+    // slice): the results of calls keep their bounds also outside any call, so a constant of an
+    // unconstrained type initialised by a call is placed by the result's range.
+    unsigned bounds_read = 0;
 };
 
 CallBudget &Budget()
 {
     static CallBudget budget;
     return budget;
+}
+
+unsigned BoundsRead() { return Budget().bounds_read; }
+
+// The value of an array name whose index range the caller reads (see CallBudget::bounds_read).
+unsigned EvaluateRanged(const VhdlName *name, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    CallBudget &budget = Budget();
+    budget.bounds_read++;
+    const unsigned ok = Evaluate(name, frame, out, depth);
+    budget.bounds_read--;
+    return ok;
 }
 
 constexpr unsigned kCallDepth = 1000;
@@ -2495,6 +2538,51 @@ void TakeBoundsOf(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
     value->ranged = 1;
 }
 
+// Whether an array expression of an unconstrained type is placed by the index subtype: a
+// concatenation, a literal, a positional aggregate.
+unsigned PlacedByIndexSubtype(const VhdlExpression *expr)
+{
+    const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr);
+    const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(expr);
+    unsigned fresh = (op && op->GetOperatorToken() == VHDL_AMPERSAND && op->GetRightExpression()) ||
+                     dynamic_cast<const VhdlStringLiteral *>(expr) || dynamic_cast<const VhdlBitStringLiteral *>(expr);
+    for (unsigned i = 0; aggregate && i < aggregate->GetElementAssocList()->Size(); i++)
+        fresh = !dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(aggregate->GetElementAssocList()->At(i)));
+    return fresh;
+}
+
+// The index range of the bits or string a constant's initial value gives, when the constant's
+// subtype leaves it open and its range is read: a call's result or a named object's range, else
+// a slice's own, else the index subtype's for a concatenation, a literal or a positional
+// aggregate. 0 when the range is not known, so no bound or element is read from a guess.
+unsigned PlaceUnconstrained(const VhdlIdDef *constant, const VhdlExpression *value, const Frame &frame, GenericValue *out)
+{
+    if (out->ranged || (out->kind != GenericValue::kBits && out->kind != GenericValue::kString) ||
+        VhdlName::IndexConstraintOf(constant->GetSubtypeIndication()) || dynamic_cast<const VhdlRange *>(constant->GetIndexRange(0)))
+        return 1;
+    TakeBoundsOf(value, frame, out);
+    if (out->ranged) return 1;
+    // A slice keeps its own bounds.
+    const VhdlIndexedName *sliced = dynamic_cast<const VhdlIndexedName *>(value);
+    const Array *list = sliced ? sliced->GetAssocList() : nullptr;
+    const VhdlDiscreteRange *index = list && list->Size() == 1 ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
+    if (const VhdlRange *slice = dynamic_cast<const VhdlRange *>(index)) {
+        GenericValue from;
+        if (!Evaluate(slice->GetLeftExpression(), frame, &from, 0) || from.kind != GenericValue::kInteger) return 0;
+        out->first = from.integer;
+        out->ascending = slice->GetDir() == VHDL_TO;
+        out->ranged = 1;
+        return 1;
+    }
+    long long left = 0;
+    unsigned ascending = 1;
+    if (!PlacedByIndexSubtype(value) || !IndexStart(constant, FrameOfDeclaration(constant, frame), &left, &ascending)) return 0;
+    out->first = left;
+    out->ascending = ascending;
+    out->ranged = 1;
+    return 1;
+}
+
 // A return statement's value, with the index range the function's result has: the return
 // subtype's when it constrains one, else the value's own, an object's that is returned, or
 // the index subtype's for a concatenation, a literal or a positional aggregate. A record
@@ -2515,12 +2603,7 @@ Flow Return(const VhdlReturnStatement *ret, Locals &locals, GenericValue *result
     unsigned ascending = 1;
     const unsigned start = ReturnIndexStart(locals.function, locals.frame, &left, &ascending);
     TakeBoundsOf(expr, locals.frame, result);
-    const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr);
-    unsigned fresh = (op && op->GetOperatorToken() == VHDL_AMPERSAND && op->GetRightExpression()) ||
-                     dynamic_cast<const VhdlStringLiteral *>(expr) || dynamic_cast<const VhdlBitStringLiteral *>(expr);
-    for (unsigned i = 0; aggregate && i < aggregate->GetElementAssocList()->Size(); i++)
-        fresh = !dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(aggregate->GetElementAssocList()->At(i)));
-    if (start == 1 || (start == 2 && fresh && !result->ranged)) {
+    if (start == 1 || (start == 2 && PlacedByIndexSubtype(expr) && !result->ranged)) {
         result->first = left;
         result->ascending = ascending;
         result->ranged = 1;
@@ -3091,7 +3174,7 @@ unsigned PartOfCall(const VhdlIndexedName *name, const Frame &frame, GenericValu
     const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(prefix);
     GenericValue whole;
     if (!list || list->Size() != 1 || depth > kEvaluationDepth ||
-        !(call && CalledFunction(call, frame) ? EvaluateCall(call, frame, &whole, depth + 1, 1) : Evaluate(prefix, frame, &whole, depth + 1)))
+        !(call && CalledFunction(call, frame) ? EvaluateCall(call, frame, &whole, depth + 1, 1) : EvaluateRanged(prefix, frame, &whole, depth + 1)))
         return 0;
     long long left = 0;
     unsigned ascending = 1;
@@ -3123,13 +3206,24 @@ unsigned PartOfCall(const VhdlIndexedName *name, const Frame &frame, GenericValu
 }
 
 unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned RunFunction(const VhdlIdDef *function, const Array *assocs, const VhdlTreeNode *site, const Frame &frame, GenericValue *out,
+                     unsigned depth);
+
+// A function called without an argument list (a name that denotes it).
+unsigned EvaluateBareCall(const VhdlIdDef *function, const VhdlTreeNode *site, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    if (!RunFunction(function, nullptr, site, frame, out, depth)) return 0;
+    if (!Budget().depth && !Budget().bounds_read) ForgetBounds(out);
+    return 1;
+}
 
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth, unsigned keep_bounds)
 {
     if (!CallValue(call, frame, out, depth)) return 0;
-    if (!keep_bounds && !Budget().depth) ForgetBounds(out);
+    if (!keep_bounds && !Budget().depth && !Budget().bounds_read) ForgetBounds(out);
     return 1;
 }
+
 
 unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
 {
@@ -3157,7 +3251,7 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         GenericValue whole, from, to;
         long long left = 0;
         unsigned ascending = 1;
-        if (!object || !Evaluate(prefix, frame, &whole, depth + 1) || !ValueIndexStart(whole, object, frame, &left, &ascending) ||
+        if (!object || !EvaluateRanged(prefix, frame, &whole, depth + 1) || !ValueIndexStart(whole, object, frame, &left, &ascending) ||
             !Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) || !Evaluate(slice->GetRightExpression(), frame, &to, depth + 1) ||
             from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger)
             return 0;
@@ -3224,6 +3318,14 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
         if (ok && (sign >= 0 || !of_bits) && EvaluateNumeric(name, sign > 0, args, assocs->Size(), out)) return 1;
         if (!function) return 0;  // else the body, when the library has one, may answer
     }
+    return RunFunction(function, assocs, call, frame, out, depth);
+}
+
+// A call of a function with a body, run statically: the actuals (else the formals' defaults)
+// are evaluated in the caller's frame; site is where a recursion too deep is reported.
+unsigned RunFunction(const VhdlIdDef *function, const Array *assocs, const VhdlTreeNode *site, const Frame &frame, GenericValue *out,
+                     unsigned depth)
+{
     if (!function || !function->IsFunction()) return 0;
     const VhdlSubprogramBody *body = function->GetBody();
     const VhdlSpecification *spec = function->GetSpec();
@@ -3234,7 +3336,7 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
     if (budget.failed) return 0;
     if (budget.depth >= kCallDepth || !RoomBelow()) {
         budget.failed = budget.depth ? 1 : 0;  // the outermost call puts it back
-        call->Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(function),
+        site->Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(function),
                     static_cast<int>(budget.depth));
         return 0;
     }
@@ -3242,9 +3344,21 @@ unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue
     locals.function = function;
     // Names the analysis left unresolved (a recursive call) are looked up from the body.
     locals.frame.scope = body->GetSpec() && body->GetSpec()->LocalScope() ? body->GetSpec()->LocalScope() : frame.scope;
+    // A function of a package instance runs in the instance (an instance declared in a
+    // declarative part reads its actuals in the caller's frame); the package's own functions it
+    // calls run in the same one.
+    const VhdlScope *declared_in = function->GetInstanceElement() ? function->DeclaringScope() : nullptr;
+    const VhdlIdDef *instance = declared_in ? declared_in->GetOwner() : nullptr;
+    if (instance && instance->GetPrimaryUnit() && instance->GetPrimaryUnit()->IsPackageInstantiationDecl()) {
+        locals.frame.instance = declared_in;
+        locals.frame.outer = frame.outer && frame.instance == declared_in ? frame.outer : &frame;
+    } else if (!function->GetInstanceElement()) {
+        locals.frame.instance = frame.instance;
+        locals.frame.outer = frame.outer;
+    }
     for (unsigned i = 0; formals && i < formals->Size(); i++) {
         const VhdlIdDef *formal = static_cast<const VhdlIdDef *>(formals->At(i));
-        const VhdlDiscreteRange *actual = formal ? ActualFor(call->GetAssocList(), formal->Name(), i) : nullptr;
+        const VhdlDiscreteRange *actual = formal && assocs ? ActualFor(assocs, formal->Name(), i) : nullptr;
         GenericValue value;
         if (actual ? !Evaluate(actual, frame, &value, depth + 1)
                    : !formal || !formal->GetDefaultValue() || !Evaluate(formal->GetDefaultValue(), locals.frame, &value, depth + 1))
@@ -3306,7 +3420,8 @@ unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const 
     if (!value.ranged) {
         // A record is no array.
         const VhdlIdDef *type = object ? BaseTypeOf(object->Type()) : nullptr;
-        if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) return 0;
+        const std::string mark = object && !type ? TypeMarkName(object) : "";
+        if (type ? !type->IsArrayType() || type->NumOfDimensions() != 1 : !IsVectorTypeName(mark) && mark != "string") return 0;
     }
     if (!ValueIndexStart(value, object, frame, left, ascending)) return 0;
     const long long count = static_cast<long long>(composite ? value.elements.size() : value.text.size());
@@ -3545,7 +3660,9 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
                                                                                                             : std::max(high - low + 1, 0LL);
         return 1u;
     };
-    if (Evaluate(prefix, frame, &value, depth + 1) && ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) return of_range();
+    if ((bound ? EvaluateRanged(prefix, frame, &value, depth + 1) : Evaluate(prefix, frame, &value, depth + 1)) &&
+        ArrayValueRange(prefix, value, frame, &left, &right, &ascending))
+        return of_range();
     // An array type, or an object, whose subtype constrains its index.
     const VhdlIdDef *named = dynamic_cast<const VhdlIdRef *>(prefix) ? discrete : nullptr;
     if (named && (type_mark || named->IsConstant() || named->IsSignal() || named->IsVariable() || named->IsPort()) &&
