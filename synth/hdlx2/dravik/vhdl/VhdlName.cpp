@@ -933,6 +933,19 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         }
         return 0;
     };
+    // A deferred constant named in its package or in the body before its full declaration
+    // (which pairs the two): only the default of an interface may name it there.
+    auto DeferredTooEarly = [scope, declaring](const VhdlIdDef *id) {
+        if (id->GetClassId() != 0xc000000bu || id->GetConstantTwin() || !static_cast<const VhdlConstantId *>(id)->IsDeferred())
+            return 0;
+        if (declaring && declaring->Size() && declaring->At(0) &&
+            ((const VhdlIdDef *)declaring->At(0))->GetClassId() == 0xc000006eu)
+            return 0;
+        const VhdlScope *region = id->DeclaringScope();
+        for (const VhdlScope *inner = scope; inner && region; inner = inner->Upper())
+            if (inner == region || inner->GetExtendedScope() == region) return 1;
+        return 0;
+    };
     Array pending(8);
     // What the prefixes of a selected name denote, resolved once for the whole name: its
     // prefixes are judged in turn, and each would walk the name again. Made at the first
@@ -1027,7 +1040,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         case 0xc0000080u: {  // a simple name
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
             // GUARD of a guarded block is declared implicitly by the block.
-            if (!name || *name == '\\') break;
+            if (!name) break;
             const VhdlIdDef *id = item == found_for ? found_id : Find(name);
             if (!id) {
                 if (IsImplicitOperationName(name)) break;
@@ -1035,6 +1048,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (sees_every_name) item->Error("'%s' is not declared", name);
             } else if (CheckUseClauseConflict(item, name, id)) {
                 // neither declaration is visible: reported
+            } else if (DeferredTooEarly(id)) {
+                item->Error("illegal use of deferred constant '%s'", name);
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if ((id->GetClassId() == 0xc000004au || (id->GetClassId() == 0xc000006eu && id->IsFile())) &&
@@ -1126,6 +1141,27 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && IsSignalAttributeName(name) && object->IsSignal() && !object->IsAlias() &&
                 !object->IsPackageInstElement() && PureFunction() && !OwnOf(object) && !scope->Find(name))
                 prefix->Error("cannot access '%s' from inside pure function '%s'.", prefix->Name(), function->Name());
+            // What drives a signal is known only inside a process, a subprogram or the actuals
+            // of a concurrent procedure call.
+            if (name && *name != '\\' && (Strings::equal_nocase(name, "driving") || Strings::equal_nocase(name, "driving_value")) &&
+                !scope->GetContainingSubprogram() && !_present_scope->GetContainingProcessScope() && !scope->Find(name)) {
+                const VhdlName *callee = node->GetClassId() == 0xc0000009u ? static_cast<const VhdlName *>(node)->GetPrefix() : nullptr;
+                const VhdlIdDef *called = (callee && callee->GetClassId() == 0xc0000080u && callee->Name() && *callee->Name() != '\\')
+                                              ? scope->Find(callee->Name()) : nullptr;
+                if (!called || !called->IsProcedure()) designator->Error("expression contains illegal attribute %s", name);
+            }
+            // The attributes of named entities take a name of one: no element, slice or call of
+            // it (a selected name of an object picks an element of it).
+            if (name && *name != '\\' && prefix && IsNamedEntityAttributeName(name) && !scope->Find(name)) {
+                const unsigned tag = prefix->GetClassId();
+                const VhdlName *owner = tag == 0xc000002eu ? prefix->GetPrefix() : nullptr;
+                const VhdlIdDef *of = (owner && owner->GetClassId() == 0xc0000080u && owner->Name() && *owner->Name() != '\\')
+                                          ? scope->Find(owner->Name()) : nullptr;
+                if (tag == 0xc0000009u || (of && !of->IsAlias() && !of->IsPackageInstElement() &&
+                                           (of->IsSignal() || of->IsVariable() || of->IsConstant()) &&
+                                           !of->IsEnumerationLiteral()))
+                    prefix->Error("prefix of attribute %s should be a named entity", name);
+            }
             // A label (which hides a type or an object of its name from its whole region) has no
             // value, type or signal attributes.
             if (object && object->IsLabel() && *name != '\\' && IsPredefinedAttributeName(name) &&
@@ -1706,8 +1742,9 @@ void CheckMultiDimensionalAggregate(const VhdlExpression *value, const VhdlIdDef
     }
 }
 
-// A named aggregate whose choices are all integer literals or ranges of them, for a target of
-// literal bounds: each choice lies within the bounds and together they cover them.
+// A named aggregate whose choices are all integer literals or ranges of them (others may close
+// it), for a target of literal bounds: each choice lies within the bounds and, without others,
+// together they cover them.
 void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, const VhdlTreeNode *indication,
                             const VhdlIdDef *type)
 {
@@ -1717,6 +1754,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
         return;
     unsigned char covered[4096] = {0};
     const VhdlTreeNode *outside = nullptr, *again = nullptr;
+    unsigned others = 0;
     for (unsigned i = 0; i < elements->Size(); i++) {
         const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
         if (!element || element->GetClassId() != 0xc000009bu) return;
@@ -1727,8 +1765,11 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
             long long from = 0, to = 0;
             if (choice && choice->GetClassId() == 0xc000007du) {
                 from = to = static_cast<const VhdlInteger *>(choice)->GetValue();
+            } else if (choice && choice->GetClassId() == 0xc00000a4u) {
+                others = 1;
+                continue;
             } else if (!LiteralBounds(choice, from, to)) {
-                return;  // others, names and expressions: not judged here
+                return;  // names and expressions: not judged here
             }
             if (to < from) continue;
             if (from < low || to > high) {
@@ -1752,7 +1793,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
         outside->Error("choice %s is out of range %s for the index subtype", choice, range);
         return;
     }
-    for (long long k = 0; k <= high - low; k++)
+    for (long long k = 0; !others && k <= high - low; k++)
         if (!covered[k]) {
             value->Error("some element(s) in aggregate are missing");
             return;

@@ -30,6 +30,23 @@ unsigned IsImplicitSignalBefore2008(const VhdlName *name)
     return 0;
 }
 
+// Whether a name of a sensitivity list is no static name: an index or a slice of it reads a
+// signal, a variable or a loop parameter.
+unsigned HasNonStaticIndex(const VhdlName *name)
+{
+    for (unsigned depth = 0; name && VhdlNode::_present_scope && depth < 10000; depth++) {
+        const unsigned tag = name->GetClassId();
+        if (tag == 0xc0000009u) {
+            const Array *indices = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+            for (unsigned i = 0; indices && i < indices->Size(); i++)
+                if (VhdlName::ReadsObjectValue((const VhdlTreeNode *)indices->At(i), VhdlNode::_present_scope)) return 1;
+        } else if (tag != 0xc000002eu) {
+            return 0;
+        }
+        name = name->GetPrefix();
+    }
+    return 0;
+}
 
 inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
 
@@ -132,7 +149,7 @@ VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls
             (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
              id->IsSubtype()))
             name->Error("illegal name on the sensitivity list");
-        else if (IsImplicitSignalBefore2008(name))
+        else if (IsImplicitSignalBefore2008(name) || HasNonStaticIndex(name))
             name->Error("sensitivity list can only have static signal names");
     }
 }
@@ -712,7 +729,7 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
             (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
              id->IsSubtype()))
             name->Error("sensitivity list can only have static signal names");
-        else if (IsImplicitSignalBefore2008(name))
+        else if (IsImplicitSignalBefore2008(name) || HasNonStaticIndex(name))
             name->Error("sensitivity list can only have static signal names");
     }
     VhdlName::CheckNamesDeclared(_condition);
