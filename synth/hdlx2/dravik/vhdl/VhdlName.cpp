@@ -892,6 +892,50 @@ unsigned VhdlName::NonStaticLevel(const VhdlTreeNode *expression, unsigned enoug
     return level;
 }
 
+namespace {
+
+// A deferred constant named in its package or in the body before its full declaration (which
+// pairs the two): only the default of an interface may name it there. Out of line: the walk of
+// names stays small.
+__attribute__((noinline)) unsigned DeferredTooEarly(const VhdlIdDef *id, const VhdlScope *scope, const Array *declaring)
+{
+    if (id->GetConstantTwin() || !static_cast<const VhdlConstantId *>(id)->IsDeferred()) return 0;
+    if (declaring && declaring->Size() && declaring->At(0) && ((const VhdlIdDef *)declaring->At(0))->GetClassId() == 0xc000006eu)
+        return 0;
+    const VhdlScope *region = id->DeclaringScope();
+    for (const VhdlScope *inner = scope; inner && region; inner = inner->Upper())
+        if (inner == region || inner->GetExtendedScope() == region) return 1;
+    return 0;
+}
+
+// 'driving and 'driving_value, which only a process, a subprogram or the actuals of a
+// concurrent procedure call (the walk's root) may take, and the attributes of named entities,
+// whose prefix names one: no element, slice or call of it (a selected name of an object picks
+// an element of it).
+__attribute__((noinline)) void CheckAttributeOfProcessOrEntity(const VhdlTreeNode *root, const VhdlName *prefix,
+                                                               const VhdlName *designator, const char *name,
+                                                               const VhdlScope *scope)
+{
+    if (Strings::equal_nocase(name, "driving") || Strings::equal_nocase(name, "driving_value")) {
+        if (scope->GetContainingSubprogram() || VhdlNode::_present_scope->GetContainingProcessScope() || scope->Find(name)) return;
+        const VhdlName *callee = root->GetClassId() == 0xc0000009u ? static_cast<const VhdlName *>(root)->GetPrefix() : nullptr;
+        const VhdlIdDef *called = (callee && callee->GetClassId() == 0xc0000080u && callee->Name() && *callee->Name() != '\\')
+                                      ? scope->Find(callee->Name()) : nullptr;
+        if (!called || !called->IsProcedure()) designator->Error("expression contains illegal attribute %s", name);
+        return;
+    }
+    if (!prefix || !VhdlName::IsNamedEntityAttributeName(name) || scope->Find(name)) return;
+    const unsigned tag = prefix->GetClassId();
+    const VhdlName *owner = tag == 0xc000002eu ? prefix->GetPrefix() : nullptr;
+    const VhdlIdDef *of = (owner && owner->GetClassId() == 0xc0000080u && owner->Name() && *owner->Name() != '\\')
+                              ? scope->Find(owner->Name()) : nullptr;
+    if (tag == 0xc0000009u || (of && !of->IsAlias() && !of->IsPackageInstElement() &&
+                               (of->IsSignal() || of->IsVariable() || of->IsConstant()) && !of->IsEnumerationLiteral()))
+        prefix->Error("prefix of attribute %s should be a named entity", name);
+}
+
+} // namespace
+
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value, const Array *declaring)
 {
     const VhdlScope *scope = _present_scope;
@@ -931,19 +975,6 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (inner == declaring) return 1;
             if (inner->GetOwner() == function) break;
         }
-        return 0;
-    };
-    // A deferred constant named in its package or in the body before its full declaration
-    // (which pairs the two): only the default of an interface may name it there.
-    auto DeferredTooEarly = [scope, declaring](const VhdlIdDef *id) {
-        if (id->GetClassId() != 0xc000000bu || id->GetConstantTwin() || !static_cast<const VhdlConstantId *>(id)->IsDeferred())
-            return 0;
-        if (declaring && declaring->Size() && declaring->At(0) &&
-            ((const VhdlIdDef *)declaring->At(0))->GetClassId() == 0xc000006eu)
-            return 0;
-        const VhdlScope *region = id->DeclaringScope();
-        for (const VhdlScope *inner = scope; inner && region; inner = inner->Upper())
-            if (inner == region || inner->GetExtendedScope() == region) return 1;
         return 0;
     };
     Array pending(8);
@@ -1048,7 +1079,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (sees_every_name) item->Error("'%s' is not declared", name);
             } else if (CheckUseClauseConflict(item, name, id)) {
                 // neither declaration is visible: reported
-            } else if (DeferredTooEarly(id)) {
+            } else if (id->GetClassId() == 0xc000000bu && DeferredTooEarly(id, scope, declaring)) {
                 item->Error("illegal use of deferred constant '%s'", name);
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
@@ -1141,27 +1172,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && IsSignalAttributeName(name) && object->IsSignal() && !object->IsAlias() &&
                 !object->IsPackageInstElement() && PureFunction() && !OwnOf(object) && !scope->Find(name))
                 prefix->Error("cannot access '%s' from inside pure function '%s'.", prefix->Name(), function->Name());
-            // What drives a signal is known only inside a process, a subprogram or the actuals
-            // of a concurrent procedure call.
-            if (name && *name != '\\' && (Strings::equal_nocase(name, "driving") || Strings::equal_nocase(name, "driving_value")) &&
-                !scope->GetContainingSubprogram() && !_present_scope->GetContainingProcessScope() && !scope->Find(name)) {
-                const VhdlName *callee = node->GetClassId() == 0xc0000009u ? static_cast<const VhdlName *>(node)->GetPrefix() : nullptr;
-                const VhdlIdDef *called = (callee && callee->GetClassId() == 0xc0000080u && callee->Name() && *callee->Name() != '\\')
-                                              ? scope->Find(callee->Name()) : nullptr;
-                if (!called || !called->IsProcedure()) designator->Error("expression contains illegal attribute %s", name);
-            }
-            // The attributes of named entities take a name of one: no element, slice or call of
-            // it (a selected name of an object picks an element of it).
-            if (name && *name != '\\' && prefix && IsNamedEntityAttributeName(name) && !scope->Find(name)) {
-                const unsigned tag = prefix->GetClassId();
-                const VhdlName *owner = tag == 0xc000002eu ? prefix->GetPrefix() : nullptr;
-                const VhdlIdDef *of = (owner && owner->GetClassId() == 0xc0000080u && owner->Name() && *owner->Name() != '\\')
-                                          ? scope->Find(owner->Name()) : nullptr;
-                if (tag == 0xc0000009u || (of && !of->IsAlias() && !of->IsPackageInstElement() &&
-                                           (of->IsSignal() || of->IsVariable() || of->IsConstant()) &&
-                                           !of->IsEnumerationLiteral()))
-                    prefix->Error("prefix of attribute %s should be a named entity", name);
-            }
+            if (name && *name != '\\') CheckAttributeOfProcessOrEntity(node, prefix, designator, name, scope);
             // A label (which hides a type or an object of its name from its whole region) has no
             // value, type or signal attributes.
             if (object && object->IsLabel() && *name != '\\' && IsPredefinedAttributeName(name) &&
