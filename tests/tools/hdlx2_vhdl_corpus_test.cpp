@@ -4017,7 +4017,9 @@ TEST_F(VhdlCorpusTest, AttributesBindingsGuardsForcesAndEntityStatementsOfTheWro
 // their full declaration, attributes of named entities taken of elements, slices and calls,
 // 'driving outside processes, extended identifiers written in another case, bit-string digits
 // that their base refuses, sensitivity lists indexed by signals and variables, generic packages
-// given plain packages, and expanded names of objects and packages as type marks.
+// given plain packages, expanded names of objects and packages as type marks, procedures outside
+// processes driving signals not their own, range choices of another type and elements that the
+// record an access value designates lacks.
 TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWrongKindAreRefused)
 {
     auto Design = [](const std::string &decls, const std::string &statements) {
@@ -4106,6 +4108,35 @@ TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWro
          kPackage + Design("  signal y : work.q.t;\n  alias m : integer is work.q.k;\n  alias o : bit is s;\n", ""),
          "vhd(9): ERROR: 'q' is not a type (VHDL-1238)\nvhd(10): ERROR: 'k' is not a type (VHDL-1238)\n"
          "vhd(11): ERROR: 'e' is not a type (VHDL-1238)\nvhd(12): ERROR: 's' is not a type (VHDL-1238)"},
+        {"procedures outside processes driving signals that are not their parameters",
+         Design("  procedure q is\n    procedure r is begin s <= '0'; end;\n  begin v(0) <= '1'; r; end;\n", ""),
+         Design("  procedure q (signal y : out bit_vector) is\n    procedure r is begin y(0) <= '0'; end;\n"
+                "  begin y(1) <= '1'; r; end;\n",
+                "  process\n    procedure t is begin s <= '1'; end;\n  begin\n    q(v);\n    t;\n    wait;\n  end process;\n"),
+         "vhd(6): ERROR: cannot assign signal 's' from within a subprogram (VHDL-1538)\n"
+         "vhd(7): ERROR: cannot assign signal 'v' from within a subprogram (VHDL-1538)"},
+        {"a procedure of a package driving a signal of the package",
+         "package p is\n  signal z : bit;\n  procedure w;\nend;\npackage body p is\n  procedure w is begin z <= '1'; end;\nend;\n",
+         "package p is\n  signal z : bit;\n  procedure w (signal y : out bit);\nend;\npackage body p is\n"
+         "  procedure w (signal y : out bit) is begin y <= '1'; end;\nend;\n",
+         "vhd(6): ERROR: cannot assign signal 'z' from within a subprogram (VHDL-1538)"},
+        {"range choices of literals of another type than the selector's",
+         Design("  type t is (l0, l1, l2);\n  signal i : integer range 0 to 3;\n  signal k : t;\n",
+                "  process (i, k) begin\n    case i is when '0' to '1' => null; when others => null; end case;\n"
+                "    case k is when 0 to 1 => null; when others => null; end case;\n  end process;\n"),
+         Design("  type t is (l0, l1, l2);\n  signal i : integer range 0 to 3;\n  signal k : t;\n  signal c : character;\n",
+                "  process (i, k, c) begin\n    case i is when 0 to 1 => null; when others => null; end case;\n"
+                "    case k is when l0 to l1 => null; when others => null; end case;\n"
+                "    case c is when 'a' to 'z' => null; when others => null; end case;\n  end process;\n"),
+         "vhd(10): ERROR: type error near ''0''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(11): ERROR: type error near '0'; expected type 't' (VHDL-1272)"},
+        {"an element the designated record lacks named through an access value",
+         Design("", "  process\n    type r is record f : integer; end record;\n    type rp is access r;\n    variable p : rp;\n"
+                    "  begin\n    p.g := 1;\n    wait;\n  end process;\n"),
+         Design("", "  process\n    type r;\n    type rp is access r;\n    type r is record f : integer; n : rp; end record;\n"
+                    "    variable p : rp;\n  begin\n    p := new r;\n    p.f := 1;\n    p.all.f := 2;\n    p.n := null;\n"
+                    "    wait;\n  end process;\n"),
+         "vhd(11): ERROR: 'g' is not declared in 'p' (VHDL-1353)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -934,6 +934,16 @@ __attribute__((noinline)) void CheckAttributeOfProcessOrEntity(const VhdlTreeNod
         prefix->Error("prefix of attribute %s should be a named entity", name);
 }
 
+// An element of the record an access value designates (p.f stands for p.all.f). Out of line,
+// as above.
+__attribute__((noinline)) void CheckDesignatedElement(const VhdlIdDef *access, const VhdlName *suffix, const VhdlName *prefix)
+{
+    const VhdlIdDef *record = VhdlName::InstanceKnownType(access->DesignatedType());
+    if (record && record->IsRecordType() && record->NumOfElements() && *suffix->Name() != '\\' &&
+        !record->GetElement(suffix->Name()))
+        suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+}
+
 } // namespace
 
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value, const Array *declaring)
@@ -1146,6 +1156,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             else if (record && record->IsProtectedType() && record->LocalScope() && *suffix->Name() != '\\' &&
                      !record->LocalScope()->FindLocal(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+            else if (record && record->IsAccessType())
+                CheckDesignatedElement(record, suffix, prefix);
             break;
         }
         case 0xc0000009u: {
