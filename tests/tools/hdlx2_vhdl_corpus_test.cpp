@@ -4088,6 +4088,15 @@ TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWro
          "vhd(2): ERROR: digit '2' is larger than the base of UB\"12\" (VHDL-1053)\n"
          "vhd(3): ERROR: digit 'Z' is larger than the base of 4D\"1Z\" (VHDL-1053)",
          "08", "2008"},
+        {"VHDL-2008 bit strings of characters the element type lacks",
+         "package p is\n  type ul is ('U', '0', '1', 'Z');\n  type ulv is array (natural range <>) of ul;\n"
+         "  constant b : bit_vector := X\"F-\";\n  constant d : bit_vector := B\"1Z\";\n  constant u : ulv := 4X\"-\";\nend;\n",
+         "package p is\n  type ul is ('U', '0', '1', 'Z', '-');\n  type ulv is array (natural range <>) of ul;\n"
+         "  constant b : bit_vector := X\"F\";\n  constant d : ulv := B\"1Z\";\n  constant u : ulv := 8X\"-a\";\nend;\n",
+         "vhd(4): ERROR: type error near 'X\"F-\"'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near 'B\"1Z\"'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near '4X\"-\"'; expected type 'ulv' (VHDL-1272)",
+         "08", "2008"},
         {"sensitivity lists indexed by a signal, a variable and a loop parameter",
          Design("  signal i : integer := 0;\n",
                 "  process (v(i)) begin end process;\n  process\n    variable k : integer := 0;\n  begin\n"

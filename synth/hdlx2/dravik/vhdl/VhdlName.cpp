@@ -1849,6 +1849,36 @@ void VhdlName::CheckOthersOfRecord(const VhdlExpression *value, const VhdlTreeNo
     }
 }
 
+namespace {
+
+// Whether each character a VHDL-2008 bit string expands to is a literal of an enumerated element
+// type: its digits give '0' and '1', other graphic characters stand for themselves. An element
+// type of no known literals takes anything.
+unsigned BitStringFitsElement(const char *written, const VhdlIdDef *element)
+{
+    if (!element || !element->IsEnumerationType() || !element->NumOfEnums()) return 1;
+    const char *c = written;
+    while (*c >= '0' && *c <= '9') c++;
+    if (*c == 'S' || *c == 's' || *c == 'U' || *c == 'u') c++;
+    const char base = (char)(*c | 0x20);
+    if (!*c || (c[1] != '"' && c[1] != '%')) return 1;
+    const char quote = c[1];
+    unsigned digits = 0;
+    for (c += 2; *c && *c != quote; c++) {
+        const char lower = (char)(*c | 0x20);
+        if (*c == '_') continue;
+        if ((*c >= '0' && *c <= '9') || (base == 'x' && lower >= 'a' && lower <= 'f')) {
+            digits = 1;
+            continue;
+        }
+        const char literal[4] = {'\'', *c, '\'', 0};
+        if (!element->GetEnum(literal)) return 0;
+    }
+    return !digits || (element->GetEnum("'0'") && element->GetEnum("'1'"));
+}
+
+} // namespace
+
 void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type, const VhdlTreeNode *indication)
 {
     const VhdlIdDef *kind = InstanceKnownType(type);
@@ -1901,6 +1931,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 seen[(unsigned char)*c] = 1;
             }
             Strings::free(image);
+        } else if (tag == 0xc000008eu && kind->NumOfDimensions() == 1 && IsVhdl2008() && written &&
+                   !BitStringFitsElement(written, VhdlName::KnownType(kind->ElementType()))) {
+            near = written;
         }
         break;
     case 0xc0000080u: {  // a simple name that only enumeration literals of other types answer

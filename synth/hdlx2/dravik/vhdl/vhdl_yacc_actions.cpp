@@ -399,7 +399,9 @@ char BadBitStringDigit(const char *text)
 VhdlName *vhdl_yacc::BitString(char *text)
 {
     VhdlBitStringLiteral *literal = new VhdlBitStringLiteral(text);
-    if (const char bad = BadBitStringDigit(text)) literal->Error("digit '%c' is larger than the base of %s", bad, text);
+    // (A value read outside a design unit, a -G override, is judged where it is given.)
+    if (const char bad = VhdlNode::_present_scope ? BadBitStringDigit(text) : 0)
+        literal->Error("digit '%c' is larger than the base of %s", bad, text);
     // Before 2008 the base is the first character and B, O or X.
     const char base = text[0];
     const unsigned plain = (base == 'B' || base == 'b' || base == 'O' || base == 'o' || base == 'X' || base == 'x') &&
