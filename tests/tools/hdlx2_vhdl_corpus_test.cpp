@@ -196,6 +196,11 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         "  type pt is protected body procedure inc is begin end; end protected body;\nend;\nentity e is end;\n"
         "architecture a of e is\nbegin\n  process\n    variable x, y : work.p.pt;\n  begin\n    x := y;\n    x.inc;\n"
         "    wait;\n  end process;\nend;\n");
+    // 'driving in concurrent conditional and selected assignments (GHDL 2.0 takes them; the
+    // attribute is available only inside a process, a subprogram or a concurrent procedure call).
+    const std::string driving = Write("driving.vhd",
+        "entity e is port (x : out bit; y, z : out boolean; c : bit); end;\narchitecture a of e is\nbegin\n"
+        "  y <= x'driving when c = '1' else false;\n  with c select z <= x'driving when '1', false when others;\nend;\n");
     const std::string through = ThroughEntity("through_entity.vhd", "zz");
     const std::string undeclared = ThroughEntity("through_entity_undeclared.vhd", "q");
     const struct {
@@ -223,6 +228,8 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         {"a decimal literal above 2**31-1 in VHDL-93", big, "93", "93", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2019", big, "", "2019", 0, ""},
         {"a variable of a protected type assigned", protected_assign, "08", "2008", 1, "VHDL-1764 VHDL-1284"},
+        {"'driving in concurrent conditional and selected assignments", driving, "93", "93", 1,
+         "VHDL-1023 VHDL-1023 VHDL-1284"},
         {"divisors of the literal 0 (/ of integers and reals, mod, rem), a dividend of 0 passing", zero, "93", "93", 1,
          "VHDL-1020 VHDL-1020 VHDL-1020 VHDL-1020 VHDL-1284"},
     };
@@ -4002,6 +4009,143 @@ TEST_F(VhdlCorpusTest, AttributesBindingsGuardsForcesAndEntityStatementsOfTheWro
          "vhd(5): ERROR: component instantiations " + kEntityStatement + "\nvhd(6): ERROR: block statements " + kEntityStatement +
              "\nvhd(7): ERROR: generate statements " + kEntityStatement,
          "93", "93"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// Aggregate choices outside the index range beside others, deferred constants read before
+// their full declaration, attributes of named entities taken of elements, slices and calls,
+// 'driving outside processes, extended identifiers written in another case, bit-string digits
+// that their base refuses, sensitivity lists indexed by signals and variables, generic packages
+// given plain packages, expanded names of objects and packages as type marks, procedures outside
+// processes driving signals not their own, range choices of another type and elements that the
+// record an access value designates lacks.
+TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWrongKindAreRefused)
+{
+    auto Design = [](const std::string &decls, const std::string &statements) {
+        return "entity e is generic (n : integer := 0); port (x : out bit); end;\narchitecture a of e is\n"
+               "  signal s : bit;\n  signal v : bit_vector(1 downto 0);\n" + decls + "begin\n" + statements + "end;\n";
+    };
+    const std::string kDeferred = "package p is\n  constant c : integer;\n";
+    const std::string kPackage = "package q is\n  constant k : integer := 1;\n  type t is range 0 to 3;\nend;\n";
+    const std::string kGeneric = "package g is generic (m : integer); end;\n"
+                                 "package h is generic (package pp is new work.g generic map (<>)); end;\n";
+    auto NamedEntity = [](const char *attribute) {
+        return std::string("prefix of attribute ") + attribute + " should be a named entity (VHDL-1767)";
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"a choice outside the index range beside others in an initial value",
+         Design("  signal w : bit_vector(1 downto 0) := (3 => '1', others => '0');\n", ""),
+         Design("  signal w : bit_vector(1 downto 0) := (1 => '1', others => '0');\n"
+                "  constant k : bit_vector(3 downto 0) := (3 | 0 => '1', others => '0');\n", ""),
+         "vhd(5): ERROR: choice 3 is out of range 1 downto 0 for the index subtype (VHDL-1048)"},
+        {"a deferred constant read in its package and in the body before its full declaration",
+         kDeferred + "end;\npackage body p is\n  function f return integer is begin return c; end;\n"
+                     "  constant c : integer := 1;\nend;\npackage r is\n  constant d : integer;\n"
+                     "  subtype t is bit_vector(d downto 0);\nend;\n",
+         kDeferred + "  procedure r (x : integer := c);\nend;\npackage body p is\n  constant c : integer := 1;\n"
+                     "  function f return integer is begin return c; end;\n  procedure r (x : integer := c) is begin end;\nend;\n"
+                     "use work.p.all;\nentity e is end;\narchitecture a of e is\n  constant d : integer := c;\nbegin\nend;\n",
+         "vhd(5): ERROR: illegal use of deferred constant 'c' (VHDL-1522)\n"
+         "vhd(10): ERROR: illegal use of deferred constant 'd' (VHDL-1522)"},
+        {"attributes of named entities of an element, a slice, a call and a record element",
+         Design("  type r is record f : bit; end record;\n  signal q : r;\n"
+                "  function id (y : integer) return integer is begin return y; end;\n"
+                "  constant c1 : string := v(0)'path_name;\n  constant c2 : string := v(1 downto 0)'simple_name;\n"
+                "  constant c3 : string := id(1)'instance_name;\n  constant c4 : string := q.f'path_name;\n", ""),
+         Design("  type r is record f : bit; end record;\n  signal q : r;\n"
+                "  constant c1 : string := v'path_name & q'simple_name & e'instance_name & work.e'path_name;\n", ""),
+         "vhd(8): ERROR: " + NamedEntity("path_name") + "\nvhd(9): ERROR: " + NamedEntity("simple_name") +
+             "\nvhd(10): ERROR: " + NamedEntity("instance_name") + "\nvhd(11): ERROR: " + NamedEntity("path_name")},
+        {"'driving in a declaration, a concurrent assignment and a concurrent assertion",
+         Design("  constant c : boolean := x'driving;\n  signal d : boolean;\n", "  d <= x'driving;\n  assert x'driving;\n"),
+         Design("  signal d : boolean;\n  procedure r (b : boolean) is begin end;\n",
+                "  process begin x <= '1'; d <= x'driving; wait; end process;\n  r(x'driving);\n"),
+         "vhd(5): ERROR: expression contains illegal attribute driving (VHDL-1023)\n"
+         "vhd(8): ERROR: expression contains illegal attribute driving (VHDL-1023)\n"
+         "vhd(9): ERROR: expression contains illegal attribute driving (VHDL-1023)"},
+        {"extended identifiers undeclared or written in another case",
+         Design("  signal \\A\\ : bit;\n", "  s <= \\a\\;\n  s <= \\B\\;\n"),
+         Design("  signal \\A\\, \\a\\, \\s\\ : bit;\n", "  s <= \\a\\ and \\A\\;\n  \\s\\ <= s;\n"),
+         "vhd(7): ERROR: '\\a\\' is not declared (VHDL-1241)\nvhd(8): ERROR: '\\B\\' is not declared (VHDL-1241)"},
+        {"bit-string digits outside the base before VHDL-2008",
+         "package p is\n  constant b : bit_vector := B\"102\";\n  constant o : bit_vector := O\"78\";\n"
+         "  constant h : bit_vector := X\"FG\";\nend;\n",
+         "package p is\n  constant b : bit_vector := B\"1_01\";\n  constant o : bit_vector := o\"17\";\n"
+         "  constant h : bit_vector := x\"a_F\";\nend;\n",
+         "vhd(2): ERROR: digit '2' is larger than the base of B\"102\" (VHDL-1053)\n"
+         "vhd(3): ERROR: digit '8' is larger than the base of O\"78\" (VHDL-1053)\n"
+         "vhd(4): ERROR: digit 'G' is larger than the base of X\"FG\" (VHDL-1053)"},
+        {"binary digits above 1 and decimal digits of other characters in VHDL-2008",
+         "package p is\n  constant b : bit_vector := UB\"12\";\n  constant d : bit_vector := 4D\"1Z\";\nend;\n",
+         "package p is\n  constant b : bit_vector := 3UB\"1\";\n  constant d : bit_vector := 4D\"12\";\n"
+         "  constant s : string := 2B\"HL\";\nend;\n",
+         "vhd(2): ERROR: digit '2' is larger than the base of UB\"12\" (VHDL-1053)\n"
+         "vhd(3): ERROR: digit 'Z' is larger than the base of 4D\"1Z\" (VHDL-1053)",
+         "08", "2008"},
+        {"VHDL-2008 bit strings of characters the element type lacks",
+         "package p is\n  type ul is ('U', '0', '1', 'Z');\n  type ulv is array (natural range <>) of ul;\n"
+         "  constant b : bit_vector := X\"F-\";\n  constant d : bit_vector := B\"1Z\";\n  constant u : ulv := 4X\"-\";\nend;\n",
+         "package p is\n  type ul is ('U', '0', '1', 'Z', '-');\n  type ulv is array (natural range <>) of ul;\n"
+         "  constant b : bit_vector := X\"F\";\n  constant d : ulv := B\"1Z\";\n  constant u : ulv := 8X\"-a\";\nend;\n",
+         "vhd(4): ERROR: type error near 'X\"F-\"'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near 'B\"1Z\"'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near '4X\"-\"'; expected type 'ulv' (VHDL-1272)",
+         "08", "2008"},
+        {"sensitivity lists indexed by a signal, a variable and a loop parameter",
+         Design("  signal i : integer := 0;\n",
+                "  process (v(i)) begin end process;\n  process\n    variable k : integer := 0;\n  begin\n"
+                "    wait on v(k);\n    for j in 0 to 1 loop wait on v(1 downto j); end loop;\n  end process;\n"),
+         Design("  constant k : integer := 1;\n",
+                "  process (v(n), v(k downto 0)) begin end process;\n"
+                "  g : for j in 0 to 1 generate\n    process begin wait on v(j); end process;\n  end generate;\n"),
+         "vhd(7): ERROR: sensitivity list can only have static signal names (VHDL-1445)\n"
+         "vhd(11): ERROR: sensitivity list can only have static signal names (VHDL-1445)\n"
+         "vhd(12): ERROR: sensitivity list can only have static signal names (VHDL-1445)"},
+        {"a generic package given a package that is no instance",
+         kGeneric + kPackage + "package i is new work.h generic map (pp => work.q);\n",
+         kGeneric + "package gi is new work.g generic map (m => 1);\npackage i is new work.h generic map (pp => work.gi);\n",
+         "vhd(7): ERROR: formal generic package 'pp' does not match with actual (VHDL-1612)", "08", "2008"},
+        {"expanded names of a package and a constant as type marks, an entity and a signal as alias subtypes",
+         kPackage + Design("  signal y : work.q;\n  signal z : work.q.k;\n  alias m : e is work.q.k;\n  alias o : s is s;\n",
+                           ""),
+         kPackage + Design("  signal y : work.q.t;\n  alias m : integer is work.q.k;\n  alias o : bit is s;\n", ""),
+         "vhd(9): ERROR: 'q' is not a type (VHDL-1238)\nvhd(10): ERROR: 'k' is not a type (VHDL-1238)\n"
+         "vhd(11): ERROR: 'e' is not a type (VHDL-1238)\nvhd(12): ERROR: 's' is not a type (VHDL-1238)"},
+        {"procedures outside processes driving signals that are not their parameters",
+         Design("  procedure q is\n    procedure r is begin s <= '0'; end;\n  begin v(0) <= '1'; r; end;\n", ""),
+         Design("  procedure q (signal y : out bit_vector) is\n    procedure r is begin y(0) <= '0'; end;\n"
+                "  begin y(1) <= '1'; r; end;\n",
+                "  process\n    procedure t is begin s <= '1'; end;\n  begin\n    q(v);\n    t;\n    wait;\n  end process;\n"),
+         "vhd(6): ERROR: cannot assign signal 's' from within a subprogram (VHDL-1538)\n"
+         "vhd(7): ERROR: cannot assign signal 'v' from within a subprogram (VHDL-1538)"},
+        {"a procedure of a package driving a signal of the package",
+         "package p is\n  signal z : bit;\n  procedure w;\nend;\npackage body p is\n  procedure w is begin z <= '1'; end;\nend;\n",
+         "package p is\n  signal z : bit;\n  procedure w (signal y : out bit);\nend;\npackage body p is\n"
+         "  procedure w (signal y : out bit) is begin y <= '1'; end;\nend;\n",
+         "vhd(6): ERROR: cannot assign signal 'z' from within a subprogram (VHDL-1538)"},
+        {"range choices of literals of another type than the selector's",
+         Design("  type t is (l0, l1, l2);\n  signal i : integer range 0 to 3;\n  signal k : t;\n",
+                "  process (i, k) begin\n    case i is when '0' to '1' => null; when others => null; end case;\n"
+                "    case k is when 0 to 1 => null; when others => null; end case;\n  end process;\n"),
+         Design("  type t is (l0, l1, l2);\n  signal i : integer range 0 to 3;\n  signal k : t;\n  signal c : character;\n",
+                "  process (i, k, c) begin\n    case i is when 0 to 1 => null; when others => null; end case;\n"
+                "    case k is when l0 to l1 => null; when others => null; end case;\n"
+                "    case c is when 'a' to 'z' => null; when others => null; end case;\n  end process;\n"),
+         "vhd(10): ERROR: type error near ''0''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(11): ERROR: type error near '0'; expected type 't' (VHDL-1272)"},
+        {"an element the designated record lacks named through an access value",
+         Design("", "  process\n    type r is record f : integer; end record;\n    type rp is access r;\n    variable p : rp;\n"
+                    "  begin\n    p.g := 1;\n    wait;\n  end process;\n"),
+         Design("", "  process\n    type r;\n    type rp is access r;\n    type r is record f : integer; n : rp; end record;\n"
+                    "    variable p : rp;\n  begin\n    p := new r;\n    p.f := 1;\n    p.all.f := 2;\n    p.n := null;\n"
+                    "    wait;\n  end process;\n"),
+         "vhd(11): ERROR: 'g' is not declared in 'p' (VHDL-1353)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -893,7 +893,21 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     }
     // A constrained mark (VHDL-2008 constrains each level of a composite in turn).
     for (unsigned depth = 0; mark && mark->GetClassId() == 0xc0000009u && depth < 10000; depth++) mark = mark->GetPrefix();
-    if (mark && mark->GetClassId() == 0xc000002eu) VhdlName::CheckExpandedName(mark);
+    if (mark && mark->GetClassId() == 0xc000002eu) {
+        const unsigned errors = MessagePrinter::ErrorCount();
+        VhdlName::CheckExpandedName(mark);
+        // An expanded name of an object, a unit or a package is no type mark.
+        const VhdlIdDef *named = MessagePrinter::ErrorCount() == errors ? mark->FindByName(_present_scope) : nullptr;
+        const VhdlName *suffix = mark->GetSuffix();
+        if (named && suffix && suffix->Name() && !named->IsAlias() && !named->IsPackageInstElement() && !named->IsType() &&
+            !named->IsSubtype() &&
+            (named->IsSignal() || named->IsVariable() || named->IsConstant() || named->IsFile() || named->IsSubprogram() ||
+             named->IsPackage() || named->IsDesignUnit() || named->IsLibrary() || named->IsComponent() ||
+             named->IsPhysicalUnit() || named->IsAttribute())) {
+            suffix->Error("'%s' is not a type", suffix->Name());
+            return;
+        }
+    }
     // 'element and 'subtype of a simple name: of the kind of prefix each takes.
     if (mark && mark->GetClassId() == 0xc00000a5u && IsVhdl2008()) {
         const VhdlName *prefix = mark->GetPrefix();
@@ -1904,6 +1918,7 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
         id->DeclareConstant(type, 0, 0, 1, 0, 0);
         if ((non_static_value || id->GetConstantTwin()) && id->GetClassId() == 0xc000000bu)
             static_cast<VhdlConstantId *>(id)->SetNamesNonStaticValue();
+        if (!init && id->GetClassId() == 0xc000000bu) static_cast<VhdlConstantId *>(id)->SetDeferred();
         // (The full declaration of a deferred constant is never locally static.)
         if (static_value && !id->GetConstantTwin() && id->GetClassId() == 0xc000000bu)
             static_cast<VhdlConstantId *>(id)->SetStaticInteger(value);
@@ -1997,6 +2012,7 @@ void VhdlFileDecl::CollectChildren(VhdlChildren &children) const
 VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *aliased_name)
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
+    CheckTypeMark(_subtype);
     VhdlName::CheckNamesDeclared(_aliased_name, 0);
     // A type indexed or constrained (a subtype indication, a conversion) names nothing to alias.
     const VhdlName *indexed = (_aliased_name && _aliased_name->GetClassId() == 0xc0000009u) ? _aliased_name->GetPrefix() : nullptr;

@@ -709,6 +709,14 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         if (actual && !actual->IsOpen()) {
             associated.Insert(formal->Name(), hash);
             CheckActual(element, kind == 313 || kind == 342 ? kind : 0, formal, actual);
+            // A generic package takes an instance of a generic package (or a generic package
+            // of the region), never a plain package.
+            if (kind == 313 && formal->IsPackage() && formal->IsGeneric() && actual->AsName() && _present_scope) {
+                const VhdlIdDef *given = actual->AsName()->FindByName(_present_scope);
+                if (given && given->IsPackage() && !given->IsAlias() && !given->IsPackageInstElement() && !given->IsGeneric() &&
+                    given->GetPrimaryUnit() && !given->IsPackageInstantiation())
+                    actual->Error("formal generic package '%s' does not match with actual", formal->Name());
+            }
             if (kind == 313 && formal->IsSubprogram() && formal->Name())
                 CheckGenericSubprogramActual(callee, actuals, formal, actual, element, _present_scope);
             // The value given to a whole generic or port is of its type (a module converted

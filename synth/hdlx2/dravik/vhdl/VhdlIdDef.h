@@ -426,6 +426,9 @@ public:
     // The value names a generic, a deferred constant or an object (and is not locally static).
     void SetNamesNonStaticValue() { _flags |= 1u << 5; }
     unsigned NamesNonStaticValue() const { return (_flags >> 5) & 1u; }
+    // Declared without a value (a deferred constant of a package).
+    void SetDeferred() { _flags |= 1u << 6; }
+    unsigned IsDeferred() const { return (_flags >> 6) & 1u; }
     // A constant of a locally static integer subtype whose value is a locally static integer
     // expression (not deferred) records that value when it is declared.
     void SetStaticInteger(long long value)

@@ -892,6 +892,60 @@ unsigned VhdlName::NonStaticLevel(const VhdlTreeNode *expression, unsigned enoug
     return level;
 }
 
+namespace {
+
+// A deferred constant named in its package or in the body before its full declaration (which
+// pairs the two): only the default of an interface may name it there. Out of line: the walk of
+// names stays small.
+__attribute__((noinline)) unsigned DeferredTooEarly(const VhdlIdDef *id, const VhdlScope *scope, const Array *declaring)
+{
+    if (id->GetConstantTwin() || !static_cast<const VhdlConstantId *>(id)->IsDeferred()) return 0;
+    if (declaring && declaring->Size() && declaring->At(0) && ((const VhdlIdDef *)declaring->At(0))->GetClassId() == 0xc000006eu)
+        return 0;
+    const VhdlScope *region = id->DeclaringScope();
+    for (const VhdlScope *inner = scope; inner && region; inner = inner->Upper())
+        if (inner == region || inner->GetExtendedScope() == region) return 1;
+    return 0;
+}
+
+// 'driving and 'driving_value, which only a process, a subprogram or the actuals of a
+// concurrent procedure call (the walk's root) may take, and the attributes of named entities,
+// whose prefix names one: no element, slice or call of it (a selected name of an object picks
+// an element of it).
+__attribute__((noinline)) void CheckAttributeOfProcessOrEntity(const VhdlTreeNode *root, const VhdlName *prefix,
+                                                               const VhdlName *designator, const char *name,
+                                                               const VhdlScope *scope)
+{
+    if (Strings::equal_nocase(name, "driving") || Strings::equal_nocase(name, "driving_value")) {
+        if (scope->GetContainingSubprogram() || VhdlNode::_present_scope->GetContainingProcessScope() || scope->Find(name)) return;
+        const VhdlName *callee = root->GetClassId() == 0xc0000009u ? static_cast<const VhdlName *>(root)->GetPrefix() : nullptr;
+        const VhdlIdDef *called = (callee && callee->GetClassId() == 0xc0000080u && callee->Name() && *callee->Name() != '\\')
+                                      ? scope->Find(callee->Name()) : nullptr;
+        if (!called || !called->IsProcedure()) designator->Error("expression contains illegal attribute %s", name);
+        return;
+    }
+    if (!prefix || !VhdlName::IsNamedEntityAttributeName(name) || scope->Find(name)) return;
+    const unsigned tag = prefix->GetClassId();
+    const VhdlName *owner = tag == 0xc000002eu ? prefix->GetPrefix() : nullptr;
+    const VhdlIdDef *of = (owner && owner->GetClassId() == 0xc0000080u && owner->Name() && *owner->Name() != '\\')
+                              ? scope->Find(owner->Name()) : nullptr;
+    if (tag == 0xc0000009u || (of && !of->IsAlias() && !of->IsPackageInstElement() &&
+                               (of->IsSignal() || of->IsVariable() || of->IsConstant()) && !of->IsEnumerationLiteral()))
+        prefix->Error("prefix of attribute %s should be a named entity", name);
+}
+
+// An element of the record an access value designates (p.f stands for p.all.f). Out of line,
+// as above.
+__attribute__((noinline)) void CheckDesignatedElement(const VhdlIdDef *access, const VhdlName *suffix, const VhdlName *prefix)
+{
+    const VhdlIdDef *record = VhdlName::InstanceKnownType(access->DesignatedType());
+    if (record && record->IsRecordType() && record->NumOfElements() && *suffix->Name() != '\\' &&
+        !record->GetElement(suffix->Name()))
+        suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+}
+
+} // namespace
+
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value, const Array *declaring)
 {
     const VhdlScope *scope = _present_scope;
@@ -1027,7 +1081,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         case 0xc0000080u: {  // a simple name
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
             // GUARD of a guarded block is declared implicitly by the block.
-            if (!name || *name == '\\') break;
+            if (!name) break;
             const VhdlIdDef *id = item == found_for ? found_id : Find(name);
             if (!id) {
                 if (IsImplicitOperationName(name)) break;
@@ -1035,6 +1089,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (sees_every_name) item->Error("'%s' is not declared", name);
             } else if (CheckUseClauseConflict(item, name, id)) {
                 // neither declaration is visible: reported
+            } else if (id->GetClassId() == 0xc000000bu && DeferredTooEarly(id, scope, declaring)) {
+                item->Error("illegal use of deferred constant '%s'", name);
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if ((id->GetClassId() == 0xc000004au || (id->GetClassId() == 0xc000006eu && id->IsFile())) &&
@@ -1100,6 +1156,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             else if (record && record->IsProtectedType() && record->LocalScope() && *suffix->Name() != '\\' &&
                      !record->LocalScope()->FindLocal(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
+            else if (record && record->IsAccessType())
+                CheckDesignatedElement(record, suffix, prefix);
             break;
         }
         case 0xc0000009u: {
@@ -1126,6 +1184,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && IsSignalAttributeName(name) && object->IsSignal() && !object->IsAlias() &&
                 !object->IsPackageInstElement() && PureFunction() && !OwnOf(object) && !scope->Find(name))
                 prefix->Error("cannot access '%s' from inside pure function '%s'.", prefix->Name(), function->Name());
+            if (name && *name != '\\') CheckAttributeOfProcessOrEntity(node, prefix, designator, name, scope);
             // A label (which hides a type or an object of its name from its whole region) has no
             // value, type or signal attributes.
             if (object && object->IsLabel() && *name != '\\' && IsPredefinedAttributeName(name) &&
@@ -1706,8 +1765,9 @@ void CheckMultiDimensionalAggregate(const VhdlExpression *value, const VhdlIdDef
     }
 }
 
-// A named aggregate whose choices are all integer literals or ranges of them, for a target of
-// literal bounds: each choice lies within the bounds and together they cover them.
+// A named aggregate whose choices are all integer literals or ranges of them (others may close
+// it), for a target of literal bounds: each choice lies within the bounds and, without others,
+// together they cover them.
 void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, const VhdlTreeNode *indication,
                             const VhdlIdDef *type)
 {
@@ -1717,6 +1777,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
         return;
     unsigned char covered[4096] = {0};
     const VhdlTreeNode *outside = nullptr, *again = nullptr;
+    unsigned others = 0;
     for (unsigned i = 0; i < elements->Size(); i++) {
         const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
         if (!element || element->GetClassId() != 0xc000009bu) return;
@@ -1727,8 +1788,11 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
             long long from = 0, to = 0;
             if (choice && choice->GetClassId() == 0xc000007du) {
                 from = to = static_cast<const VhdlInteger *>(choice)->GetValue();
+            } else if (choice && choice->GetClassId() == 0xc00000a4u) {
+                others = 1;
+                continue;
             } else if (!LiteralBounds(choice, from, to)) {
-                return;  // others, names and expressions: not judged here
+                return;  // names and expressions: not judged here
             }
             if (to < from) continue;
             if (from < low || to > high) {
@@ -1752,7 +1816,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
         outside->Error("choice %s is out of range %s for the index subtype", choice, range);
         return;
     }
-    for (long long k = 0; k <= high - low; k++)
+    for (long long k = 0; !others && k <= high - low; k++)
         if (!covered[k]) {
             value->Error("some element(s) in aggregate are missing");
             return;
@@ -1784,6 +1848,36 @@ void VhdlName::CheckOthersOfRecord(const VhdlExpression *value, const VhdlTreeNo
         if (!covered.GetItem(field)) CheckLiteralOfType(value, field->Type(), field->GetSubtypeIndication());
     }
 }
+
+namespace {
+
+// Whether each character a VHDL-2008 bit string expands to is a literal of an enumerated element
+// type: its digits give '0' and '1', other graphic characters stand for themselves. An element
+// type of no known literals takes anything.
+unsigned BitStringFitsElement(const char *written, const VhdlIdDef *element)
+{
+    if (!element || !element->IsEnumerationType() || !element->NumOfEnums()) return 1;
+    const char *c = written;
+    while (*c >= '0' && *c <= '9') c++;
+    if (*c == 'S' || *c == 's' || *c == 'U' || *c == 'u') c++;
+    const char base = (char)(*c | 0x20);
+    if (!*c || (c[1] != '"' && c[1] != '%')) return 1;
+    const char quote = c[1];
+    unsigned digits = 0;
+    for (c += 2; *c && *c != quote; c++) {
+        const char lower = (char)(*c | 0x20);
+        if (*c == '_') continue;
+        if ((*c >= '0' && *c <= '9') || (base == 'x' && lower >= 'a' && lower <= 'f')) {
+            digits = 1;
+            continue;
+        }
+        const char literal[4] = {'\'', *c, '\'', 0};
+        if (!element->GetEnum(literal)) return 0;
+    }
+    return !digits || (element->GetEnum("'0'") && element->GetEnum("'1'"));
+}
+
+} // namespace
 
 void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type, const VhdlTreeNode *indication)
 {
@@ -1837,6 +1931,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 seen[(unsigned char)*c] = 1;
             }
             Strings::free(image);
+        } else if (tag == 0xc000008eu && kind->NumOfDimensions() == 1 && IsVhdl2008() && written &&
+                   !BitStringFitsElement(written, VhdlName::KnownType(kind->ElementType()))) {
+            near = written;
         }
         break;
     case 0xc0000080u: {  // a simple name that only enumeration literals of other types answer

@@ -30,6 +30,23 @@ unsigned IsImplicitSignalBefore2008(const VhdlName *name)
     return 0;
 }
 
+// Whether a name of a sensitivity list is no static name: an index or a slice of it reads a
+// signal, a variable or a loop parameter.
+unsigned HasNonStaticIndex(const VhdlName *name)
+{
+    for (unsigned depth = 0; name && VhdlNode::_present_scope && depth < 10000; depth++) {
+        const unsigned tag = name->GetClassId();
+        if (tag == 0xc0000009u) {
+            const Array *indices = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+            for (unsigned i = 0; indices && i < indices->Size(); i++)
+                if (VhdlName::ReadsObjectValue((const VhdlTreeNode *)indices->At(i), VhdlNode::_present_scope)) return 1;
+        } else if (tag != 0xc000002eu) {
+            return 0;
+        }
+        name = name->GetPrefix();
+    }
+    return 0;
+}
 
 inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
 
@@ -132,7 +149,7 @@ VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls
             (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
              id->IsSubtype()))
             name->Error("illegal name on the sensitivity list");
-        else if (IsImplicitSignalBefore2008(name))
+        else if (IsImplicitSignalBefore2008(name) || HasNonStaticIndex(name))
             name->Error("sensitivity list can only have static signal names");
     }
 }
@@ -513,6 +530,47 @@ void CheckAggregateTarget(const VhdlExpression *target)
     }
 }
 
+// A procedure declared outside every process drives only its own signal parameters (or those of
+// the subprograms it is declared in): a signal it names from outside them is an error.
+void CheckSubprogramDriver(const VhdlExpression *target)
+{
+    VhdlScope *present = VhdlNode::_present_scope;
+    if (!target || !present) return;
+    // One walk out to a process (most assignments) or a subprogram, and past it to a process.
+    unsigned in_subprogram = 0;
+    for (const VhdlScope *scope = present; scope; scope = scope->Upper()) {
+        if (scope->GetFlags() & VHDL_SCOPE_PROCESS) return;
+        if (scope->GetOwner() && scope->GetOwner()->IsSubprogram()) in_subprogram = 1;
+    }
+    if (!in_subprogram) return;
+    const VhdlName *name = target->AsName();
+    const VhdlIdDef *id = nullptr;
+    for (unsigned depth = 0; name && !id && depth < 10000; depth++) {
+        const unsigned tag = name->GetClassId();
+        if (tag == 0xc0000080u) {
+            if (!name->Name()) return;
+            id = present->Find(name->Name());
+            break;
+        }
+        if (tag == 0xc000002eu) {
+            const VhdlIdDef *named = name->FindByName(present);
+            if (named && named->IsSignal()) id = named;
+        } else if (tag != 0xc0000009u) {
+            return;
+        }
+        name = name->GetPrefix();
+    }
+    if (!id || !id->IsSignal() || id->IsAlias() || id->IsPackageInstElement() || !id->Name()) return;
+    // The scopes out to the outermost subprogram's: a signal declared in one is its own.
+    const VhdlScope *declaring = id->DeclaringScope();
+    for (const VhdlScope *scope = present; scope; scope = scope->Upper()) {
+        if (scope == declaring) return;
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (owner && owner->IsSubprogram() && !(scope->Upper() && scope->Upper()->GetContainingSubprogram())) break;
+    }
+    target->Error("cannot assign signal '%s' from within a subprogram", id->Name());
+}
+
 // A target names an object: a function call names none (an indexed name whose prefix denotes a
 // function; an object of that name would hide the function). The elements of an aggregate
 // target are judged as above.
@@ -576,6 +634,7 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
     CheckConditionsOf(_conditional_waveforms, errors);
     CheckGuardedTarget(_target, _options);
     CheckTarget(_target);
+    CheckSubprogramDriver(_target);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -712,7 +771,7 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
             (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
              id->IsSubtype()))
             name->Error("sensitivity list can only have static signal names");
-        else if (IsImplicitSignalBefore2008(name))
+        else if (IsImplicitSignalBefore2008(name) || HasNonStaticIndex(name))
             name->Error("sensitivity list can only have static signal names");
     }
     VhdlName::CheckNamesDeclared(_condition);
@@ -746,6 +805,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     CheckNullWaveform(_target, _waveform);
     CheckWaveformDelays(_waveform, ";");
     CheckTarget(_target);
+    CheckSubprogramDriver(_target);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -1195,9 +1255,16 @@ void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternativ
             else if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
                 tag == 0xc000008eu || tag == 0xc000002du)
                 VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(choice), object->Type(), nullptr);
-            else if (tag == 0xc0000063u)
+            else if (tag == 0xc0000063u) {
                 VhdlName::CheckRangeBounds(choice);
-            else if (tag == 0xc0000080u)
+                // Literal bounds of a range choice are of the selector's type.
+                const VhdlRange *range = static_cast<const VhdlRange *>(choice);
+                for (const VhdlExpression *bound : {range->GetLeftExpression(), range->GetRightExpression()}) {
+                    const unsigned of = bound ? bound->GetClassId() : 0;
+                    if (MessagePrinter::ErrorCount() == errors && (of == 0xc000007du || of == 0xc0000078u || of == 0xc0000038u))
+                        VhdlName::CheckLiteralOfType(bound, object->Type(), nullptr);
+                }
+            } else if (tag == 0xc0000080u)
                 CheckChoiceName(static_cast<const VhdlName *>(choice), object->Type());
         }
     }

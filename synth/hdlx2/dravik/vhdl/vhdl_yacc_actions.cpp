@@ -369,9 +369,39 @@ void vhdl_yacc::Check2019(VhdlTreeNode *node)
     if (node && !VhdlNode::IsVhdl2019()) node->Error("this construct is only supported in VHDL 1076-2019");
 }
 
+namespace {
+
+// The first character of a bit string's value that its base refuses: before VHDL-2008 every
+// character is a digit of the base; from it on other graphic characters stand for themselves,
+// but a binary value takes no digit above 1 and a decimal one digits only. 0 when none.
+char BadBitStringDigit(const char *text)
+{
+    const char *c = text;
+    while (*c >= '0' && *c <= '9') c++;
+    if (*c == 'S' || *c == 's' || *c == 'U' || *c == 'u') c++;
+    const char base = (char)(*c | 0x20);
+    if ((c[1] != '"' && c[1] != '%') || (base != 'b' && base != 'o' && base != 'x' && base != 'd')) return 0;
+    const unsigned later = VhdlNode::IsVhdl2008();
+    for (const char *d = c + 2; *d && *d != c[1]; d++) {
+        const char lower = (char)(*d | 0x20);
+        const unsigned decimal = *d >= '0' && *d <= '9';
+        const unsigned digit = base == 'b' ? (*d == '0' || *d == '1')
+                               : base == 'o' ? (*d >= '0' && *d <= '7')
+                               : base == 'x' ? (decimal || (lower >= 'a' && lower <= 'f')) : decimal;
+        if (*d == '_' || digit) continue;
+        if (!later || base == 'd' || (base == 'b' && decimal)) return *d;
+    }
+    return 0;
+}
+
+} // namespace
+
 VhdlName *vhdl_yacc::BitString(char *text)
 {
     VhdlBitStringLiteral *literal = new VhdlBitStringLiteral(text);
+    // (A value read outside a design unit, a -G override, is judged where it is given.)
+    if (const char bad = VhdlNode::_present_scope ? BadBitStringDigit(text) : 0)
+        literal->Error("digit '%c' is larger than the base of %s", bad, text);
     // Before 2008 the base is the first character and B, O or X.
     const char base = text[0];
     const unsigned plain = (base == 'B' || base == 'b' || base == 'O' || base == 'o' || base == 'X' || base == 'x') &&
