@@ -3,9 +3,9 @@
 // its divider set by -G, an SPI master, an AXI-lite register block, a FIFO with level flags, a
 // round-robin arbiter, CRC and LFSR units, debouncers, a dual-port RAM with byte enables, a
 // Gray counter, a saturating multiply-accumulate, a seven-segment driver, an interface bus
-// with modports and a decoder of assorted SystemVerilog. Yosys proves each written netlist
-// equal to the source (or to the same behaviour in the Verilog it reads) and refutes the
-// reference with one piece changed.
+// with modports, a decoder of assorted SystemVerilog and stream register slices. Yosys proves
+// each written netlist equal to the source (or to the same behaviour in the Verilog it reads)
+// and refutes the reference with one piece changed.
 #include <string>
 #include <vector>
 
@@ -1158,6 +1158,59 @@ endmodule
      0, "", false, "", "", "",
      "else if (level < 7'd60) band = 3'd2;",
      "else if (level < 7'd61) band = 3'd2;"},
+    {"stream_slices",
+     R"v(// Register slices of a valid/ready stream over an array of interfaces: modports that import
+// the interface's handshake function, a generate loop of slices between neighbouring
+// elements, and a sink on a generic interface port.
+interface stream_if #(parameter int W = 8);
+  logic [W-1:0] data;
+  logic valid, ready;
+  function automatic logic fire(); return valid && ready; endfunction
+  modport src (output data, valid, input ready, import fire);
+  modport dst (input data, valid, output ready, import fire);
+endinterface
+module reg_slice (input logic clk, rst, stream_if.dst i, stream_if.src o);
+  logic full;
+  assign i.ready = !full || o.ready;
+  always_ff @(posedge clk)
+    if (rst) begin full <= 1'b0; o.data <= '0; end
+    else if (i.ready) begin full <= i.valid; if (i.valid) o.data <= i.data + 1'b1; end
+  assign o.valid = full;
+endmodule
+module counter_sink (input logic clk, rst, interface s, output logic [7:0] n);
+  assign s.ready = 1'b1;
+  always_ff @(posedge clk) if (rst) n <= '0; else if (s.valid && s.ready) n <= n + s.data[7:0];
+endmodule
+module top #(parameter int N = 3) (input logic clk, rst, input logic [7:0] din, input logic vin, output logic rin, output logic [7:0] total, output logic [7:0] last_data);
+  stream_if #(.W(8)) ch [N+1] ();
+  assign ch[0].data = din;
+  assign ch[0].valid = vin;
+  assign rin = ch[0].ready;
+  for (genvar k = 0; k < N; k++) begin : g
+    reg_slice u (.clk, .rst, .i(ch[k].dst), .o(ch[k+1].src));
+  end
+  counter_sink snk (.clk, .rst, .s(ch[N]), .n(total));
+  assign last_data = ch[N].data;
+endmodule
+)v",
+     R"v(module slice (input clk, rst, input [7:0] id, input iv, output ir, output reg [7:0] od, output ov, input ordy);
+  reg full;
+  assign ir = !full || ordy;
+  always @(posedge clk) if (rst) begin full <= 0; od <= 0; end else if (ir) begin full <= iv; if (iv) od <= id + 1; end
+  assign ov = full;
+endmodule
+module top (input clk, rst, input [7:0] din, input vin, output rin, output reg [7:0] total, output [7:0] last_data);
+  wire [7:0] d1, d2, d3; wire v1, v2, v3, r1, r2;
+  slice s0 (clk, rst, din, vin, rin, d1, v1, r1);
+  slice s1 (clk, rst, d1, v1, r1, d2, v2, r2);
+  slice s2 (clk, rst, d2, v2, r2, d3, v3, 1'b1);
+  always @(posedge clk) if (rst) total <= 0; else if (v3) total <= total + d3;
+  assign last_data = d3;
+endmodule
+)v",
+     8, "rst 1", false, "", "", "",
+     "if (iv) od <= id + 1;",
+     "if (iv) od <= id + 2;"},
 };
 
 void ProveAndRefute(const Design *designs, size_t count)
