@@ -364,6 +364,9 @@ const std::vector<Refusal> &Refusals()
         {"a member no base declares, named through this in a distribution", "sv2017", true,
          "class b; rand int w; endclass\nclass c extends b; constraint k { this.nope dist { 0 := 1 }; } endclass",
          "'nope' is not declared under prefix 'this' (VERI-1187)"},
+        {"a package entered by a dot in a constraint block", "sv2017", true,
+         "package p; parameter int LIM = 3; endpackage\nclass C; rand int a; constraint k { a < p.LIM; } endclass",
+         "incorrect hierarchical reference within package 'p' (VERI-2075)"},
         // an inline constraint without an identifier list searches the object's class and
         // the calling scope: a name neither declares names nothing
         {"an inline constraint naming what neither the class nor the caller declares", "sv2017", false,

@@ -526,12 +526,13 @@ private:
 };
 
 // The pass walks no other part of a class's constraint block: a member that a selected name's
-// prefix does not declare is refused here, as the pass refuses it elsewhere (an inline
-// constraint has its names walked by the pass).
+// prefix does not declare, and a package entered by a dot, are refused here as the pass
+// refuses them elsewhere (an inline constraint has its names walked by the pass).
 class MemberSelects : public VeriVisitor {
 public:
     void VisitSelectedName(VeriSelectedName &node) override
     {
+        VeriVarUsage::CheckPackageEnteredByDot(node);
         VeriVarUsage::CheckCalledMember(&node, nullptr);
         VeriVisitor::VisitSelectedName(node);
     }
