@@ -350,6 +350,23 @@ const std::vector<Refusal> &Refusals()
         {"randc in solve-before", "sv2017", true,
          "class c; randc bit [1:0] a; rand bit [1:0] b; constraint k { solve a before b; } endclass",
          "randc variables cannot be used in distribution and solve-before (VERI-1632)"},
+        // a constraint block selects only what the prefix's type declares
+        {"a member its struct lacks, in a constraint block", "sv2017", true,
+         "class C; typedef struct { int x; } s_t; rand s_t s; constraint k { s.y == 1; } endclass",
+         "'y' is not declared under prefix 's' (VERI-1187)"},
+        {"a member the handle's class lacks, in a constraint block of a class in a module", "sv2017", true,
+         "module m; class D; rand int x; endclass\nclass C; rand D d; constraint k { d.x > 0; d.y > 0; } endclass endmodule",
+         "'y' is not declared under prefix 'd' (VERI-1187)"},
+        {"a member of an int, in a foreach and implication of a constraint block", "sv2017", true,
+         "package p; class C; rand int a; rand bit [3:0] v [2];\n"
+         "constraint k { foreach (v[i]) (v[i] > 0) -> a.lo == 1; } endclass endpackage",
+         "'lo' is not declared under prefix 'a' (VERI-1187)"},
+        {"a member no base declares, named through this in a distribution", "sv2017", true,
+         "class b; rand int w; endclass\nclass c extends b; constraint k { this.nope dist { 0 := 1 }; } endclass",
+         "'nope' is not declared under prefix 'this' (VERI-1187)"},
+        {"a package entered by a dot in a constraint block", "sv2017", true,
+         "package p; parameter int LIM = 3; endpackage\nclass C; rand int a; constraint k { a < p.LIM; } endclass",
+         "incorrect hierarchical reference within package 'p' (VERI-2075)"},
         // an inline constraint without an identifier list searches the object's class and
         // the calling scope: a name neither declares names nothing
         {"an inline constraint naming what neither the class nor the caller declares", "sv2017", false,

@@ -262,6 +262,8 @@ void CallArguments(const Array *args, const Array *formals, VeriVarUsageContext 
 // an interface port, which resolution leaves to elaboration: null when there is none.
 VeriIdDef *MemberOfOpenType(const VeriSelectedName *name);
 void CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context);
+// A selected name whose prefix is a package (p.x instead of p::x).
+void CheckPackageEnteredByDot(const VeriSelectedName &name);
 // A unit's ANSI port declaration: interface ports without a direction, default values read.
 void AnsiPortDecl(const VeriAnsiPortDecl *decl);
 // The type name of a declaration that resolution left unbound: "'%s' is not declared" unless a

@@ -525,6 +525,19 @@ private:
     const Array *_random;
 };
 
+// The pass walks no other part of a class's constraint block: a member that a selected name's
+// prefix does not declare, and a package entered by a dot, are refused here as the pass
+// refuses them elsewhere (an inline constraint has its names walked by the pass).
+class MemberSelects : public VeriVisitor {
+public:
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        VeriVarUsage::CheckPackageEnteredByDot(node);
+        VeriVarUsage::CheckCalledMember(&node, nullptr);
+        VeriVisitor::VisitSelectedName(node);
+    }
+};
+
 // ---- Coverage ----
 
 // Transition bins of a covergroup: a transition of one step needs a repetition.
@@ -599,6 +612,9 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
         if (item->IsConstraintDecl()) {
             ConstraintRules rules(class_item, item->LocalScope());
             rules.TraverseNode(item);
+            VeriVarUsagePresentScope present(item->LocalScope());
+            MemberSelects members;
+            members.TraverseNode(item);
             if (!interface_class) SatisfyByConstraint(item, reqs, 1);
         } else if (item->IsCovergroup()) {
             CoverageRules rules;

@@ -436,6 +436,25 @@ VeriIdDef *VeriVarUsage::MemberOfOpenType(const VeriSelectedName *name)
     return scope ? scope->FindLocal(name->GetSuffix()) : nullptr;
 }
 
+// A package is entered with '::', not with a dot. Resolution leaves a prefix it does not see
+// unbound, for elaboration to find along the hierarchy: a package it is not.
+void VeriVarUsage::CheckPackageEnteredByDot(const VeriSelectedName &name)
+{
+    const VeriExpression *prefix = name.GetPrefix();
+    const VeriIdDef *prefix_id = name.GetSuffixId();  // the id the prefix resolved to
+    if (name.IsScopeName()) return;
+    const VeriIdDef *package_id = prefix_id && prefix_id->IsUnitIdOfPackage() ? prefix_id : nullptr;
+    if (!prefix_id && prefix && prefix->GetClassId() == ID_VeriIdRef && prefix->GetName() &&
+        !(VeriNode::_present_scope && VeriNode::_present_scope->Find(prefix->GetName(), &name))) {
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        const VeriModule *unit = work ? work->GetModule(prefix->GetName(), 1) : nullptr;
+        if (unit && unit->IsPackage() && !unit->IsCompilationUnit()) package_id = unit->GetId();
+    }
+    if (!package_id) return;
+    VeriVarUsageState::Error(&name, "incorrect hierarchical reference within package '%s'", package_id->Name());
+    name.Info("use class scope resolution operator '::' instead of dot '.'");
+}
+
 void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context)
 {
     if (!name || name->GetClassId() != ID_VeriSelectedName || name->GetId() || name->GetFunctionType()) return;
@@ -688,19 +707,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A design unit named as the prefix of a path (top.y) is out of a package's reach.
     if (prefix_id && prefix_id->IsModuleId() && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckUnitReferenceFromPackage(*_prefix, prefix_id->Name(), prefix_id->GetModule());
-    // A package is entered with '::', not with a dot. Resolution leaves a prefix it does not
-    // see unbound, for elaboration to find along the hierarchy: a package it is not.
-    const VeriIdDef *package_id = prefix_id && prefix_id->IsUnitIdOfPackage() ? prefix_id : nullptr;
-    if (!prefix_id && !scope_name && _prefix && _prefix->GetClassId() == ID_VeriIdRef && _prefix->GetName() &&
-        !(VeriNode::_present_scope && VeriNode::_present_scope->Find(_prefix->GetName(), this))) {
-        VeriLibrary *work = veri_file::GetWorkLibrary();
-        const VeriModule *unit = work ? work->GetModule(_prefix->GetName(), 1) : nullptr;
-        if (unit && unit->IsPackage() && !unit->IsCompilationUnit()) package_id = unit->GetId();
-    }
-    if (package_id && !scope_name) {
-        VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", package_id->Name());
-        Info("use class scope resolution operator '::' instead of dot '.'");
-    }
+    VeriVarUsage::CheckPackageEnteredByDot(*this);
     // A modport restricts a port's view of an interface; it is no scope of names.
     if (prefix_id && prefix_id->IsModportId())
         Warning("modport '%s' should not be used in a hierarchical reference", prefix_id->Name());
