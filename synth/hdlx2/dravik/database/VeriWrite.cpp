@@ -2244,10 +2244,6 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // after all other instances).
     Array ram_nets;
     Set rams_seen(POINTER_HASH);
-    // The nets without a location or attributes, the only ones that can be internal, in net
-    // order: the internal nets are declared from them after this walk. (A member of a bus
-    // declared already declares nothing there: it is left out.)
-    Array unlocated;
     NetTableIterator net_iter;
     for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
@@ -2256,7 +2252,6 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             if (net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
         }
         if (net && net->Bus() && net->Bus() == last_bus) continue;
-        if (net && !net->Linefile() && !net->GetAttributes()) unlocated.InsertLast(net);
         Port *port = net ? PortOfNet(net) : nullptr;
         if (!net || !DeclaredAsUserNet(net, netlist, port)) continue;
         if (net->Bus() && !declare_bus(net->Bus())) continue;
@@ -2308,11 +2303,12 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         EndStatement(net);
         write_initial(net);
     }
-    // Internal nets: of the nets without a location or attributes, in net order (the walk
-    // above changed no net).
+    // Internal nets: of the nets without a location or attributes (the only ones that can
+    // be internal), in net order (the walk above changed no net).
     unsigned open_list = 0;
-    for (unsigned u = 0; u < unlocated.Size(); u++) {
-        Net *net = static_cast<Net *>(unlocated.At(u));
+    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (!net || net->Linefile() || net->GetAttributes()) continue;
         if (net->Bus() && net->Bus() == last_bus) continue;
         if (PortOfNet(net) || IsConstantNet(net)) continue;
         if (net->Bus()) {
