@@ -20,6 +20,34 @@ namespace {
 
 class VhdlElaborateTool : public ToolDirTest {
 protected:
+    // Actuals of the generic N of the Verilog leaf `u`, the last statement of the architecture of
+    // entity top (head: the file's text up to it; library analysed before it): the N of the
+    // leaf's copy each gives, or, n null, its refusal at line refused with VHDL-1368.
+    struct LeafActual {
+        const char *actual;
+        const char *n;
+    };
+    template <size_t N>
+    void ExpectLeafActuals(const char *top, const std::string &head, const std::string &library, const std::string &verilog,
+                           const LeafActual (&rows)[N], unsigned refused = 0)
+    {
+        unsigned k = 0;
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.actual);
+            const std::string vhdl = Write(std::string(top) + std::to_string(k++) + ".vhd",
+                                           head + "  u : leaf generic map (N => " + row.actual + ") port map (y => y);\nend;\n");
+            const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", top, library, vhdl, verilog});
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, row.n ? 0 : 1) << all;
+            if (!row.n) {
+                EXPECT_EQ(CountOf(all, "(" + std::to_string(refused) + "): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u)
+                    << all;
+                continue;
+            }
+            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+            EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : " + top + ".u "), 1u) << all;
+        }
+    }
     // A -G override of the top's generics: the --param-values line it gives, or null when it
     // is refused at the generic (line at of file) as a value that names nothing.
     struct OverrideRow {
@@ -3444,10 +3472,7 @@ package body fr is
   function idl(x : lvec) return lvec is begin return x; end;
 end;
 )");
-    const struct {
-        const char *actual;
-        const char *n;  // N of the leaf's copy, or null when the actual has no value
-    } rows[] = {
+    const LeafActual rows[] = {
         {"to_integer(unsigned(D(2 downto 1)))", "2"},
         {"D'high * 100 + D'low", "401"},
         {"D'left + D'length * 10", "44"},
@@ -3465,10 +3490,7 @@ end;
         {"S(3)", nullptr},
         {"to_integer(unsigned(C4(1 downto 0)))", nullptr},
     };
-    unsigned n = 0;
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.actual);
-        const std::string vhdl = Write("ur" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+    ExpectLeafActuals("ur", R"(library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 use work.fr.all;
@@ -3486,19 +3508,7 @@ architecture rtl of ur is
   constant C : std_logic_vector := V;
   constant C4 : std_logic_vector := V(3 downto 2);
 begin
-  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
-end;
-)");
-        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "ur", package, vhdl, verilog});
-        const std::string all = run.out + run.err;
-        EXPECT_EQ(run.status, row.n ? 0 : 1) << all;
-        if (!row.n) {
-            EXPECT_EQ(CountOf(all, "(19): ERROR: value for generic 'N' is not constant (VHDL-1368)"), 1u) << all;
-            continue;
-        }
-        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
-        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : ur.u "), 1u) << all;
-    }
+)", package, verilog, rows, 19);
 }
 
 // Constants of package instances take the instance's generic actuals: two library instances of
@@ -3513,20 +3523,14 @@ end;
 package p8 is new work.gp generic map (W => 8);
 package p3 is new work.gp generic map (S => 5, W => 3);
 )");
-    const struct {
-        const char *actual;
-        const char *n;
-    } rows[] = {
+    const LeafActual rows[] = {
         {"work.p8.WW", "16"},
         {"work.p3.WW", "11"},
         {"q2.WW", "4"},
         {"q5.WW + work.p8.WW", "35"},
         {"qd.WW", "2"},
     };
-    unsigned n = 0;
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.actual);
-        const std::string vhdl = Write("pt" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+    ExpectLeafActuals("pt", R"(library ieee;
 use ieee.std_logic_1164.all;
 entity pt is generic (G : natural := 2); port (y : out std_logic); end;
 architecture rtl of pt is
@@ -3535,15 +3539,7 @@ architecture rtl of pt is
   package q5 is new work.gp generic map (W => G + 3, S => 9);
   package qd is new work.gp;
 begin
-  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
-end;
-)");
-        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "pt", package, vhdl, verilog});
-        const std::string all = run.out + run.err;
-        EXPECT_EQ(run.status, 0) << all;
-        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
-        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : pt.u "), 1u) << all;
-    }
+)", package, verilog, rows);
 }
 
 // Functions of package instances read the generics of the instance they are called through
@@ -3570,10 +3566,7 @@ package l3 is new work.lp generic map (S => 5, LW => 3);
 package k7 is function seven return natural; end;
 package body k7 is function seven return natural is begin return 7; end; end;
 )");
-    const struct {
-        const char *actual;
-        const char *n;
-    } rows[] = {
+    const LeafActual rows[] = {
         {"work.l8.lane_hi(1)", "15"},
         {"work.l3.lane_hi(2)", "8"},
         {"q2.lane_hi(3)", "7"},
@@ -3582,10 +3575,7 @@ package body k7 is function seven return natural is begin return 7; end; end;
         {"q5.ww2 * 100 + work.l3.ww2", "3822"},
         {"work.k7.seven", "7"},
     };
-    unsigned n = 0;
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.actual);
-        const std::string vhdl = Write("lt" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+    ExpectLeafActuals("lt", R"(library ieee;
 use ieee.std_logic_1164.all;
 entity lt is generic (G : natural := 2); port (y : out std_logic); end;
 architecture rtl of lt is
@@ -3594,15 +3584,7 @@ architecture rtl of lt is
   package q5 is new work.lp generic map (LW => G + 3, S => 9);
   package qd is new work.lp;
 begin
-  u : leaf generic map (N => )") + row.actual + R"() port map (y => y);
-end;
-)");
-        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "lt", package, vhdl, verilog});
-        const std::string all = run.out + run.err;
-        EXPECT_EQ(run.status, 0) << all;
-        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
-        EXPECT_EQ(CountOf(all, std::string("|---- leaf(N=") + row.n + ")(Verilog:work) : lt.u "), 1u) << all;
-    }
+)", package, verilog, rows);
     // Lanes of an instance on the entity's generic: one leaf per lane, sized by the function.
     const std::string lanes = Write("ln.vhd", R"(library ieee;
 use ieee.std_logic_1164.all;
