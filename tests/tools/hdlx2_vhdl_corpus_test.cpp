@@ -4019,7 +4019,8 @@ TEST_F(VhdlCorpusTest, AttributesBindingsGuardsForcesAndEntityStatementsOfTheWro
 // that their base refuses, sensitivity lists indexed by signals and variables, generic packages
 // given plain packages, expanded names of objects and packages as type marks, procedures outside
 // processes driving signals not their own, range choices of another type and elements that the
-// record an access value designates lacks.
+// record an access value designates lacks, and objects as prefixes of the attributes that map a
+// value before VHDL-2019.
 TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWrongKindAreRefused)
 {
     auto Design = [](const std::string &decls, const std::string &statements) {
@@ -4146,6 +4147,16 @@ TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWro
                     "    variable p : rp;\n  begin\n    p := new r;\n    p.f := 1;\n    p.all.f := 2;\n    p.n := null;\n"
                     "    wait;\n  end process;\n"),
          "vhd(11): ERROR: 'g' is not declared in 'p' (VHDL-1353)"},
+        {"objects as prefixes of 'image, 'value and 'succ before VHDL-2019",
+         Design("  type t is (l0, l1);\n  signal k : t;\n  constant c : integer := 1;\n",
+                "  process begin\n    report k'image(k) & c'image(c);\n    k <= k'succ(k);\n"
+                "    assert n = n'value(\"0\");\n    wait;\n  end process;\n"),
+         Design("  type t is (l0, l1);\n  signal k : t;\n  constant c : integer := 1;\n",
+                "  process begin\n    report t'image(k) & integer'image(c) & t'image(l0);\n    k <= t'succ(k);\n"
+                "    assert n = integer'value(\"0\") and t'pos(k) = c;\n    wait;\n  end process;\n"),
+         "vhd(10): ERROR: prefix of attribute image is not a type mark (VHDL-1519)\n"
+         "vhd(11): ERROR: prefix of attribute succ is not a type mark (VHDL-1519)\n"
+         "vhd(12): ERROR: prefix of attribute value is not a type mark (VHDL-1519)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
