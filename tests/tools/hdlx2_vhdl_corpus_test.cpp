@@ -4019,7 +4019,8 @@ TEST_F(VhdlCorpusTest, AttributesBindingsGuardsForcesAndEntityStatementsOfTheWro
 // that their base refuses, sensitivity lists indexed by signals and variables, generic packages
 // given plain packages, expanded names of objects and packages as type marks, procedures outside
 // processes driving signals not their own, range choices of another type and elements that the
-// record an access value designates lacks.
+// record an access value designates lacks, objects as prefixes of the attributes that map a
+// value before VHDL-2019, and methods of protected types passing access and file values.
 TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWrongKindAreRefused)
 {
     auto Design = [](const std::string &decls, const std::string &statements) {
@@ -4146,6 +4147,32 @@ TEST_F(VhdlCorpusTest, ChoicesDeferredConstantsNamedEntitiesAndTypeMarksOfTheWro
                     "    variable p : rp;\n  begin\n    p := new r;\n    p.f := 1;\n    p.all.f := 2;\n    p.n := null;\n"
                     "    wait;\n  end process;\n"),
          "vhd(11): ERROR: 'g' is not declared in 'p' (VHDL-1353)"},
+        {"objects as prefixes of 'image, 'value and 'succ before VHDL-2019",
+         Design("  type t is (l0, l1);\n  signal k : t;\n  constant c : integer := 1;\n",
+                "  process begin\n    report k'image(k) & c'image(c);\n    k <= k'succ(k);\n"
+                "    assert n = n'value(\"0\");\n    wait;\n  end process;\n"),
+         Design("  type t is (l0, l1);\n  signal k : t;\n  constant c : integer := 1;\n",
+                "  process begin\n    report t'image(k) & integer'image(c) & t'image(l0);\n    k <= t'succ(k);\n"
+                "    assert n = integer'value(\"0\") and t'pos(k) = c;\n    wait;\n  end process;\n"),
+         "vhd(10): ERROR: prefix of attribute image is not a type mark (VHDL-1519)\n"
+         "vhd(11): ERROR: prefix of attribute succ is not a type mark (VHDL-1519)\n"
+         "vhd(12): ERROR: prefix of attribute value is not a type mark (VHDL-1519)"},
+        {"protected type methods passing access and file values",
+         "package p is\n  type ip is access integer;\n  type ft is file of integer;\n  type rec is record l : ip; end record;\n"
+         "  type pt is protected\n    impure function get return ip;\n    procedure rd (file f : ft);\n"
+         "    impure function r return rec;\n    procedure put (variable x : inout rec);\n  end protected;\nend;\n",
+         "package p is\n  type ip is access integer;\n  type pt is protected\n    impure function cnt return integer;\n"
+         "    procedure inc (x : inout integer; s : string);\n  end protected;\nend;\npackage body p is\n"
+         "  type pt is protected body\n    variable n : integer := 0;\n    impure function cnt return integer is\n"
+         "      impure function inner return ip is begin return null; end;\n"
+         "      procedure q (variable y : inout ip) is begin end;\n    begin return n; end;\n"
+         "    procedure inc (x : inout integer; s : string) is begin n := n + x; end;\n  end protected body;\n"
+         "  impure function outside return ip is begin return null; end;\nend;\n",
+         "vhd(6): ERROR: protected type method cannot return a file or access type (VHDL-1543)\n"
+         "vhd(7): ERROR: protected type method argument cannot be file or access type (VHDL-1542)\n"
+         "vhd(8): ERROR: protected type method cannot return a file or access type (VHDL-1543)\n"
+         "vhd(9): ERROR: protected type method argument cannot be file or access type (VHDL-1542)",
+         "08", "2008"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -272,9 +272,15 @@ void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const ch
         return;
     }
     if (!type_mark) {
-        if (Is({"pos"}) && (prefix->IsSignal() || prefix->IsVariable() || prefix->IsConstant()) &&
-            !prefix->IsEnumerationLiteral())
+        // 'pos wants a type mark in every edition; the other attributes that map a value are
+        // given an object prefix only from VHDL-2019 on, and then without an argument.
+        const unsigned object = (prefix->IsSignal() || prefix->IsVariable() || prefix->IsConstant()) &&
+                                !prefix->IsEnumerationLiteral();
+        if (object && (Is({"pos"}) || (argument && !IsVhdl2019() &&
+                                       Is({"image", "value", "val", "succ", "pred", "leftof", "rightof"})))) {
             designator->Error("prefix of attribute %s is not a type mark", name);
+            return;
+        }
         // Of a value of a scalar type (before VHDL-2019, which gives objects an 'image of their
         // own) the attributes that map a value want one.
         const VhdlIdDef *value_type = (prefix->IsEnumerationLiteral() || prefix->IsSignal() || prefix->IsVariable() ||

@@ -83,6 +83,29 @@ void CheckProtectedParameters(const Array *parameters)
     }
 }
 
+// The methods of a protected type pass no file and no access value in or out: the subprogram's
+// scope, or one around it, is the protected type's declaration (its body is not judged again).
+void CheckProtectedTypeMethod(const VhdlIdDef *subprogram, const VhdlIdDef *return_type, const Array *parameters)
+{
+    auto Special = [](const VhdlIdDef *type) {
+        const VhdlIdDef *kind = VhdlName::KnownType(type);
+        return kind && (kind->IsFileType() || kind->IsAccessType() || VhdlDeclaration::HasFileOrAccessElement(kind));
+    };
+    const VhdlScope *scope = subprogram && subprogram->LocalScope() ? subprogram->LocalScope() : VhdlNode::_present_scope;
+    for (unsigned depth = 0; scope && depth < 10000; scope = scope->Upper(), depth++) {
+        const VhdlIdDef *owner = scope->GetOwner();
+        if (!owner || owner == subprogram) continue;
+        if (owner->IsDesignUnit() || owner->GetClassId() == 0xc00000afu) return;
+        if (owner->GetClassId() != 0xc00000acu) continue;
+        if (return_type && Special(return_type)) subprogram->Error("protected type method cannot return a file or access type");
+        for (unsigned i = 0; parameters && i < parameters->Size(); i++) {
+            const VhdlIdDef *parameter = (const VhdlIdDef *)parameters->At(i);
+            if (parameter && Special(parameter->Type())) parameter->Error("protected type method argument cannot be file or access type");
+        }
+        return;
+    }
+}
+
 } // namespace
 
 void VhdlProcedureSpec::DeclareDesignator(Array *parameters, Array *generics)
@@ -97,6 +120,7 @@ void VhdlProcedureSpec::DeclareDesignator(Array *parameters, Array *generics)
             formal->Error("mode '%s' is not allowed for subprogram parameters", KeywordName(mode));
     }
     CheckProtectedParameters(parameters);
+    CheckProtectedTypeMethod(_id, nullptr, parameters);
     _id->DeclareProcedure(parameters, generics);
 }
 
@@ -156,6 +180,7 @@ void VhdlFunctionSpec::DeclareDesignator(Array *parameters, Array *generics)
         Error("return type of a function cannot be of a file type or protected type");
     else if (kind && kind->IsAccessType() && !IsImpure() && IsVhdl2008())
         Error("return type of a pure function cannot be of access type");
+    CheckProtectedTypeMethod(_id, result, parameters);
     _id->DeclareFunction(result, parameters, generics);
 }
 
