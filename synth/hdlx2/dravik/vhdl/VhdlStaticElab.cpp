@@ -3224,7 +3224,6 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
     return 1;
 }
 
-
 unsigned CallValue(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
 {
     const VhdlName *prefix = call->GetPrefix();
